@@ -1,7 +1,8 @@
 # The programs find their files beside their own bin/ folder, whatever the working folder is.
 
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/server/world ${CMAKE_BINARY_DIR}/world SYMBOLIC)
+file(RELATIVE_PATH sources ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+file(CREATE_LINK ${sources}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+file(CREATE_LINK ${sources}/server/world ${CMAKE_BINARY_DIR}/world SYMBOLIC)
 
 function(tavo_link_font name file)
     file(GLOB_RECURSE found /usr/share/fonts/${file} /usr/local/share/fonts/${file})
