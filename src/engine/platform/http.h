@@ -26,6 +26,6 @@ namespace tavo::Http {
 
 /// Fetches `url` in the background: http or https only, redirects included, with certificates checked. `onDone` runs
 /// on the main thread in a later frame, or never if the engine stops first.
-void Get(std::string url, std::function<void(const HttpResponse&)> onDone, HttpLimits limits = {});
+void Get(const std::string& url, std::function<void(const HttpResponse&)> onDone, HttpLimits limits = {});
 
 }  // namespace tavo::Http
