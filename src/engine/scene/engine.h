@@ -34,6 +34,7 @@ public:
         assert(current_ && "no engine is running");
         return *current_;
     }
+    /// False on every thread but the engine's own.
     static bool Exists() { return current_ != nullptr; }
 
     /// Runs one frame that lasts `realSeconds`.
@@ -58,7 +59,7 @@ private:
     static size_t NewStateSlot();
     void AddState(size_t slot, std::shared_ptr<void> state);
 
-    static inline Engine* current_ = nullptr;
+    static inline thread_local constinit Engine* current_ = nullptr;
 
     std::array<Event<>, static_cast<size_t>(FramePhase::Draw) + 1> phases_;
     std::vector<void*> statesBySlot_;
