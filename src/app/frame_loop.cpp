@@ -1,0 +1,61 @@
+#include "app/frame_loop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <utility>
+
+#include "app/app.h"
+#include "engine/audio/audio_output.h"
+#include "engine/platform/frame_timing.h"
+#include "engine/platform/links.h"
+#include "engine/platform/window.h"
+
+namespace tavo {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// A signal handler can reach nothing but a global.
+std::atomic<bool> quitSignalled = false;
+
+void QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { quitSignalled = true; };
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void ShowFrame(Window& window, WallClock::time_point frameStart) {
+    const WallClock::time_point drawn = WallClock::now();
+    window.Present();
+    ReportFrameTiming({.CpuFrameTime = Milliseconds(drawn - frameStart).count(),
+                       .GpuFrameTime = Milliseconds(WallClock::now() - drawn).count()});
+}
+
+}  // namespace
+
+void RunInWindow(const Options& options) {
+    QuitOnSignals();
+    Window window("Tavo", options.Size);
+    App app(options);
+    SetLinkOpener(OpenInBrowser);
+    EngineState<AudioOutput>().Open();
+    window.Poll();
+    app.LoadFirstScene();
+
+    WallClock::time_point frameStart = WallClock::now();
+    Engine::Current().On(FramePhase::Draw).Add([&] {
+        if (window.IsVisible()) ShowFrame(window, frameStart);
+    });
+    while (!quitSignalled && window.Poll()) {
+        const WallClock::time_point lastStart = std::exchange(frameStart, WallClock::now());
+        app.Step(std::chrono::duration<float>(frameStart - lastStart).count());
+        window.WaitForRefresh();
+    }
+}
+
+}  // namespace tavo
