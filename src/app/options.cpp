@@ -71,7 +71,7 @@ void Declare(CLI::App& parser, Options& options) {
     const auto add = [&](const char* name, const char* value, void (*take)(Options&, std::string_view),
                          const char* help) {
         const auto takeValue = [&options, take](const std::string& text) { take(options, text); };
-        return parser.add_option(name, help)->type_name(value)->expected(1)->take_all()->each(takeValue);
+        return parser.add_option(name)->description(help)->type_name(value)->expected(1)->take_all()->each(takeValue);
     };
     std::vector<std::string> sceneNames;
     for (const DevScene& scene : DevScenes()) sceneNames.emplace_back(scene.Name);
