@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/core/random.h"
+#include "server/player/player_state.h"
+
+namespace tavo::server {
+
+struct World;
+
+/// Thrown by a rule before it has changed anything. Its text is shown to the player.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline void Require(bool condition, const std::string& reason) {
+    if (!condition) throw Refusal(reason);
+}
+
+/// What the rules work on: one player's state, in the world, at one moment.
+struct Player : PlayerState {
+    const server::World& World;
+    int64_t Now = 0;  ///< Unix seconds.
+
+    /// The parts that the client has yet to be sent.
+    DataToUpdate Changed = DataToUpdate::None;
+    ArenaDataToUpdate ArenaChanged = ArenaDataToUpdate::None;
+    /// Answers that are not part of the state; the next update takes them along.
+    std::shared_ptr<AuctionsViewData> OrderBook;
+    std::shared_ptr<ArenaBattleData> Battle;
+
+    int NewId() { return ++LastId; }
+
+    /// A generator whose draws follow from the saved state, so that a game can be replayed.
+    Random Dice() {
+        Random seeds(static_cast<uint64_t>(Luck));
+        Luck = static_cast<int64_t>(seeds.Next());
+        return Random(seeds.Next());
+    }
+};
+
+}  // namespace tavo::server
