@@ -11,6 +11,8 @@ namespace tavo {
 namespace {
 
 constexpr int kMaxRepeatsPerSpan = 256;
+/// The share of its distance from the eye that a quad keeps however much nearer it asks to be.
+constexpr float kLeastKeptDistance = 0.5f;
 
 Vertex VertexAt(const EffectPoint& point, Vector3 offset, Vector2 uv) {
     return {.Position = point.Position + offset, .Uv = uv, .Color = Pixel::From(point.Tint)};
@@ -22,11 +24,14 @@ Vector3 EffectBatch::Across(Vector3 position, Vector3 axis) const {
     return Normalized(glm::cross(axis, position - eye_));
 }
 
-void EffectBatch::AddQuad(int shape, const EffectPoint& centre, Vector3 right, Vector3 up) {
+void EffectBatch::AddQuad(int shape, const EffectPoint& centre, Vector3 right, Vector3 up, float nearer) {
+    const float kept = nearer > 0 ? std::max(1 - nearer / glm::distance(eye_, centre.Position), kLeastKeptDistance) : 1;
+    const EffectPoint middle{Lerp(eye_, centre.Position, kept), centre.Tint};
+    right *= kept / 2;
+    up *= kept / 2;
     const Rect uv = atlas_.Uv(shape);
-    mesh_.AddQuad(
-        VertexAt(centre, (-right - up) / 2.0f, uv.Min), VertexAt(centre, (up - right) / 2.0f, {uv.Min.x, uv.Max.y}),
-        VertexAt(centre, (right + up) / 2.0f, uv.Max), VertexAt(centre, (right - up) / 2.0f, {uv.Max.x, uv.Min.y}));
+    mesh_.AddQuad(VertexAt(middle, -right - up, uv.Min), VertexAt(middle, up - right, {uv.Min.x, uv.Max.y}),
+                  VertexAt(middle, right + up, uv.Max), VertexAt(middle, right - up, {uv.Max.x, uv.Min.y}));
 }
 
 void EffectBatch::AddRibbon(int shape, std::span<const RibbonPoint> points) {

@@ -32,8 +32,8 @@ public:
     /// The unit vector across `axis` at `position` that shows a strip at its widest.
     Vector3 Across(Vector3 position, Vector3 axis) const;
 
-    /// `right` and `up` are the quad's whole sides.
-    void AddQuad(int shape, const EffectPoint& centre, Vector3 right, Vector3 up);
+    /// `right` and `up` are the quad's whole sides. It is moved `nearer` to the eye without changing its looks.
+    void AddQuad(int shape, const EffectPoint& centre, Vector3 right, Vector3 up, float nearer);
     /// A strip that faces the camera, with the shape's width laid along it.
     void AddRibbon(int shape, std::span<const RibbonPoint> points);
     /// Painted with the middle of the shape.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/object_template.h"
@@ -8,8 +9,8 @@ namespace tavo {
 
 class DataNode;
 
-/// The effect `name`, read once for each engine: "fire/bolt" is the effect "bolt" of assets/effects/fire.json. The
-/// first part is on the object itself when it has no place of its own. See docs/effects.md. Throws AssetError.
+/// The effect in assets/effects/`name`.json, read once for each engine. See docs/effects.md. Throws AssetError.
 ObjectTemplate LoadEffect(std::string_view name);
+ObjectTemplate ReadEffect(const DataNode& recipe, std::string name);
 
 }  // namespace tavo

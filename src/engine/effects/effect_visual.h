@@ -19,6 +19,7 @@ public:
 
     int Order = 0;  ///< Higher ones are drawn over lower ones; equal ones far to near.
     float Opacity = 1;
+    Ref<SceneObject> Goal;  ///< Where particles arrive as they die, and where a line ends.
 };
 
 }  // namespace tavo

@@ -13,6 +13,8 @@ namespace tavo {
 namespace {
 
 constexpr size_t kMaxParticles = 1000;
+/// Enough that a flat particle does not flicker through the floor.
+constexpr float kAboveFloor = 0.04f;
 constexpr double kHeld = std::numeric_limits<double>::infinity();
 
 /// Visits the multiples of `period` from `from` up to `to`; after a very long frame only the last of them.
@@ -62,9 +64,10 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::Draw(EffectBatch& batch) const {
     const EmitterFrame current = CurrentFrame();
+    const std::optional<Vector3> goal = Goal ? std::optional(Goal->Position()) : std::nullopt;
     for (Particle particle : particles_) {
         if (Settings.FollowsEmitter) particle.Frame = current;
-        const ParticleMoment moment{static_cast<float>(clock_ - particle.Birth), ProgressOf(particle), Opacity};
+        const ParticleMoment moment{static_cast<float>(clock_ - particle.Birth), ProgressOf(particle), Opacity, goal};
         DrawParticle(Settings, Shape, particle, moment, batch);
     }
 }
@@ -105,7 +108,9 @@ bool ParticleSystem::IsEmissionOver() const {
 
 EmitterFrame ParticleSystem::CurrentFrame() const {
     const Matrix4& world = Object().WorldMatrix();
-    return {Vector3(world[3]), Object().Rotation(), glm::length(Vector3(world[0]))};
+    const float scale = glm::length(Vector3(world[0]));
+    if (!Settings.OnFloor) return {Vector3(world[3]), Object().Rotation(), scale};
+    return {{world[3].x, kAboveFloor, world[3].z}, FromEuler({0, Yaw(Object().Forward()), 0}), scale};
 }
 
 // Counted from birth in the first half of a life and back from death in the second, which lets a hold lie between.

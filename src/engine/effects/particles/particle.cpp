@@ -33,6 +33,7 @@ public:
         angle_ = glm::radians(rotation + draw(settings.Spin) * moment.Age);
         tumbleAxis_ = random.Direction();
         wobblePace_ = (random.InCube() * 0.4f + 1.0f) * glm::sign(random.InCube()) * kWobbleRadiansPerSecond;
+        if (settings.Mirrors && random.Unit() < 0.5f) size_.x = -size_.x;
         const float speed = draw(settings.Speed);
         const Emission emission = shape.Draw(random, particle.Place);
         start_ = emission.Position;
@@ -46,7 +47,7 @@ public:
         const Vector3 right = (across * std::cos(angle_) - along * std::sin(angle_)) * size_.x;
         const Vector3 up = (along * std::cos(angle_) + across * std::sin(angle_)) * length;
         const Vector3 centre = centre_.Position - right * settings_.Pivot.x - up * settings_.Pivot.y;
-        batch.AddQuad(settings_.Look.Shape, {centre, centre_.Tint}, right, up);
+        batch.AddQuad(settings_.Look.Shape, {centre, centre_.Tint}, right, up, settings_.Nearer * frame_.Scale);
     }
 
     // Effects write no depth, so the far side of a body is left out here.
@@ -71,11 +72,14 @@ private:
         const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
         Vector3 local = start_ + velocity_ * coasted;
 
-        const float kept = 1 - settings_.Pull * moment_.Progress * (moment_.Age > 0 ? age / moment_.Age : 1);
+        const float progress = moment_.Progress * (moment_.Age > 0 ? age / moment_.Age : 1);
+        const float kept = 1 - settings_.Pull * progress;
         local *= Vector3(kept, 1, kept);
         if (settings_.Orbit != 0) local = glm::angleAxis(glm::radians(settings_.Orbit * age), kUp) * local;
         if (settings_.Wobble != 0) local += glm::sin(wobblePace_ * age) * (settings_.Wobble * moment_.Progress);
-        return frame_.Position + (frame_.Rotation * local - kUp * (settings_.Gravity * fallen)) * frame_.Scale;
+        const Vector3 position =
+            frame_.Position + (frame_.Rotation * local - kUp * (settings_.Gravity * fallen)) * frame_.Scale;
+        return moment_.Goal ? Lerp(position, *moment_.Goal, progress * progress) : position;
     }
 
     Vector3 Velocity() const {

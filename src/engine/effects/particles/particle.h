@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/math.h"
 
@@ -32,6 +33,7 @@ struct ParticleMoment {
     float Age = 0;       ///< Seconds.
     float Progress = 0;  ///< Through its life, 0..1.
     float Opacity = 1;
+    std::optional<Vector3> Goal;  ///< In the world.
 };
 
 void DrawParticle(const ParticleSettings& settings, const EmissionShape& shape, const Particle& particle,

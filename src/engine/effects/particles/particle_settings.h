@@ -36,6 +36,7 @@ struct ParticleSettings {
     bool Holds = false;  ///< Particles stay in the middle of their life until the system is stopped.
 
     bool FollowsEmitter = false;  ///< Otherwise a particle stays in the space where it was born.
+    bool OnFloor = false;         ///< Emits from the plane y = 0 under the object, however that is raised or tilted.
     FloatRange Speed;             ///< In the direction that the emission shape gives.
     Vector3 Velocity{0};          ///< Added in the emitter's space.
     float Gravity = 0;            ///< Down the world's y; negative rises.
@@ -50,7 +51,9 @@ struct ParticleSettings {
     std::optional<Vector3> SizePerAxis;  ///< In place of Size: the width, the height and, for a body, the depth.
     Curve<float> Growth{1};              ///< Multiplies the size over a particle's life.
     float Stretch = 0;                   ///< A stretched particle is longer by the way it covers in this time.
-    Vector2 Pivot{0};  ///< The point of the shape that is at the particle's position, each axis -0.5..0.5.
+    Vector2 Pivot{0};      ///< The point of the shape that is at the particle's position, each axis -0.5..0.5.
+    bool Mirrors = false;  ///< Half of the particles show the shape's mirror image.
+    float Nearer = 0;      ///< Drawn as if this much nearer to the camera, so that the floor or a body does not cut it.
     FloatRange Rotation;
     FloatRange Spin;  ///< Degrees a second.
 

@@ -9,7 +9,7 @@
 namespace tavo {
 
 /// A strip through some points that faces the camera: a beam, a chain, a bolt of lightning.
-class Line final : public EffectVisual {
+class LineEffect final : public EffectVisual {
 public:
     void OnEnable() override;
     void Advance(float seconds) override { age_ += seconds; }
@@ -22,6 +22,9 @@ public:
     Curve<float> Width{0.2f};
     float Tiling = 1;  ///< How often the shape repeats along the whole line.
     float Scroll = 0;  ///< Repeats a second towards the last point.
+
+    float Life = 0;  ///< Seconds from being shown over which Fade runs; 0 never fades.
+    Curve<float> Fade{1, 1, 0};
 
     float Wave = 0;  ///< The radius of a corkscrew about the straight course.
     float WaveLength = 2;

@@ -1,4 +1,4 @@
-#include "engine/effects/line.h"
+#include "engine/effects/line_effect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,29 +22,31 @@ constexpr float kAnchorLength = 0.5f;
 
 }  // namespace
 
-void Line::OnEnable() {
+void LineEffect::OnEnable() {
     EffectVisual::OnEnable();
     age_ = 0;
     seed_ = EngineState<EffectStage>().NewSeed();
 }
 
-void Line::Draw(EffectBatch& batch) const {
+void LineEffect::Draw(EffectBatch& batch) const {
+    const float opacity = Opacity * (Life > 0 ? Fade.At(age_ / Life) : 1);
+    if (opacity <= 0) return;
     const std::vector<Vector3> course = Course();
     std::vector<RibbonPoint> ribbon;
     for (const Vector3 position : course) {
         const float t = static_cast<float>(ribbon.size()) / static_cast<float>(course.size() - 1);
-        ribbon.push_back({{position, Look.At(t, Opacity)}, Width.At(t), t * Tiling - std::fmod(Scroll * age_, 1.0f)});
+        ribbon.push_back({{position, Look.At(t, opacity)}, Width.At(t), t * Tiling - std::fmod(Scroll * age_, 1.0f)});
     }
     batch.AddRibbon(Look.Shape, ribbon);
 }
 
-std::vector<Vector3> Line::Course() const {
+std::vector<Vector3> LineEffect::Course() const {
     const auto inWorld = [this](Vector3 point) { return InWorldSpace ? point : Object().ToWorld(point); };
     EffectRandom random(seed_ + SaturateTo<uint32_t>(age_ * JagRate));
     std::vector<Vector3> course;
     for (size_t end = 1; end < Points.size(); ++end) {
         const Vector3 from = inWorld(Points[end - 1]);
-        const Vector3 to = inWorld(Points[end]);
+        const Vector3 to = Goal && end + 1 == Points.size() ? Goal->Position() : inWorld(Points[end]);
         const float length = glm::distance(from, to);
         const Quaternion along = LookRotation(to - from);
         const float stepLength = Jag > 0 ? kJaggedStepLength : kSmoothStepLength;
