@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/controls/control.h"
+
+namespace tavo::ui {
+
+class Button : public Control, public TapHandler {
+public:
+    Event<> OnClick;
+
+    void OnTap(const PointerEvent& event) override;
+};
+
+}  // namespace tavo::ui

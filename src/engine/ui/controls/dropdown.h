@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/object_template.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/text/text.h"
+
+namespace tavo::ui {
+
+struct DropdownOption {
+    std::string Text{};
+    SpritePtr Picture{};
+};
+
+/// One choice out of a list that opens over everything else.
+class Dropdown : public Control, public TapHandler {
+public:
+    Event<int> OnValueChanged;
+    Ref<Text> CaptionText;
+    Ref<Image> CaptionImage;  ///< Enabled while the chosen option has a picture.
+
+    /// Has a ScrollView. Its content keeps a hidden first child, so option i is the child i + 1.
+    ObjectTemplate ListTemplate;
+    /// Has a Toggle, and the children "Text" and "Icon". Rows are made when the list opens and go when it closes.
+    ObjectTemplate RowTemplate;
+    /// Runs on each new row before its hooks do.
+    SceneObject::Builder PrepareRow;
+
+    const std::vector<DropdownOption>& Options() const { return options_; }
+    /// These three leave the value alone; while it is past the options, the caption is empty.
+    void SetOptions(std::vector<DropdownOption> options);
+    void AddOption(DropdownOption option);
+    void RemoveOption(int index);
+    /// Also puts the value back to 0, without the event.
+    void ClearOptions();
+
+    int Value() const { return value_; }
+    /// Clamps it to the options, and raises the event if it changes.
+    void SetValue(int value);
+    void SetValueWithoutNotify(int value);
+    /// Shows no choice: the value points just past the options.
+    void Unset();
+
+    bool IsOpen() const { return static_cast<bool>(popup_); }
+    void Open();
+    void Close();
+
+    void OnCreate() override { ShowCaption(); }
+    void OnDisable() override;
+    void OnTap(const PointerEvent& event) override;
+
+private:
+    int OptionCount() const { return static_cast<int>(options_.size()); }
+    void ShowCaption() const;
+    void AddRow(SceneObject& content, int index);
+    void PlaceList(SceneObject& list) const;
+    void Choose(int index);
+
+    std::vector<DropdownOption> options_;
+    int value_ = 0;
+    Ref<SceneObject> popup_;
+};
+
+}  // namespace tavo::ui
