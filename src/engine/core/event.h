@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -45,6 +46,8 @@ public:
     void Clear() {
         RemoveIf([](const Entry&) { return true; });
     }
+
+    bool HasListeners() const { return state_ && !std::ranges::all_of(state_->Entries, &Entry::IsGone); }
 
     void operator()(Args... arguments) const {
         if (!state_) return;

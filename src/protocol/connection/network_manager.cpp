@@ -19,8 +19,10 @@ using KeshServer::AuthRequest;
 using KeshServer::MessagePtr;
 using KeshServer::MessageWrapper;
 
+constexpr std::string_view kLogName = "<color=#1c94ff>NetworkManager</color>";
 constexpr std::string_view kSentTag = "<color=red>SND: </color>";
 constexpr std::string_view kReceivedTag = "<color=#00ff21>RCV: </color>";
+constexpr std::string_view kRawTag = "<color=#00ff21>RCV RAW: </color>";
 constexpr const char* kTokenMask = "***";
 
 std::string MaskedJson(const MessageWrapper& message) {
@@ -35,7 +37,7 @@ void LogTraffic(std::string_view tag, const MessageWrapper& message, bool logPin
     if (!Log::IsShown(Log::Level::Info)) return;
     const bool isPing =
         typeid(message) == typeid(KeshServer::PingRequest) || typeid(message) == typeid(KeshServer::PingResponse);
-    if (logPings || !isPing) Log::Info("<color=#1c94ff>NetworkManager</color> | {}: {}", tag, MaskedJson(message));
+    if (logPings || !isPing) Log::Info("{} | {}: {}", kLogName, tag, MaskedJson(message));
 }
 
 template <class T>
@@ -211,7 +213,7 @@ void NetworkManager::HandleMessages() {
         const std::scoped_lock held(_msgLock);
         return MessageQ.size();
     }();
-    for (; waiting > 0 && OnData; --waiting) {
+    for (; waiting > 0 && OnData.HasListeners(); --waiting) {
         const MessagePtr message = PopFront(MessageQ, _msgLock).value();
         OnData(message);
         listeners_.Call(message);
@@ -246,7 +248,7 @@ void NetworkManager::OnError(std::error_code error) {
 
 void NetworkManager::Receive(std::string_view chunk) {
     UnansweredPings = 0;
-    if (LogRaw) Log::Info("{}", chunk);
+    if (LogRaw) Log::Info("{} | {}: {}", kLogName, kRawTag, chunk);
 
     const std::scoped_lock held(streamLock_);
     for (MessagePtr& message : framer_->Feed(chunk)) {

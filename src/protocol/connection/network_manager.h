@@ -45,8 +45,8 @@ public:
     Delays Timing;  ///< Set before the first Connect.
     Ref<LoadingDisplay> Loading;
     Ref<SignInSource> SignIn;
-    /// Gets every message ahead of its listeners. Messages wait until it is set.
-    std::function<void(const KeshServer::MessagePtr&)> OnData;
+    /// Gets every message ahead of its reply listeners. Messages wait while nothing is subscribed.
+    Event<const KeshServer::MessagePtr&> OnData;
 
     NetworkManager();
     ~NetworkManager() override;

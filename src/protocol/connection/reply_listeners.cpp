@@ -1,8 +1,5 @@
 #include "protocol/connection/reply_listeners.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "protocol/messages/data_update.h"
 
 namespace tavo {
@@ -10,10 +7,9 @@ namespace {
 
 template <class Entry, class Key>
 std::vector<Entry> TakeWaitingFor(std::vector<Entry>& entries, const Key& key) {
-    const auto matching =
-        std::ranges::stable_partition(entries, [&](const Entry& entry) { return entry.Awaited != key; });
-    std::vector<Entry> taken(std::make_move_iterator(matching.begin()), std::make_move_iterator(matching.end()));
-    entries.erase(matching.begin(), matching.end());
+    std::vector<Entry> taken;
+    for (Entry& entry : std::exchange(entries, {}))
+        (entry.Awaited == key ? taken : entries).push_back(std::move(entry));
     return taken;
 }
 
