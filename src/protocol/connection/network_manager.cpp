@@ -136,7 +136,7 @@ void NetworkManager::RequestToken() {
 
 void NetworkManager::Open(std::string token) {
     UserToken = lastToken_ = std::move(token);
-    auto request = std::make_shared<AuthRequest>(UserToken, SignIn ? SignIn->ClientVersion() : AuthRequest().Version);
+    auto request = std::make_shared<AuthRequest>(*UserToken, SignIn ? SignIn->ClientVersion() : AuthRequest().Version);
     {
         const std::scoped_lock held(streamLock_);
         signInRequest_ = std::move(request);
@@ -202,7 +202,13 @@ StepRoutine NetworkManager::GetGameServerIp(std::function<void(const std::string
 }
 
 void NetworkManager::OnFrame() {
-    HandleMessages();
+    try {
+        HandleMessages();
+    } catch (const std::exception& failure) {
+        // Such as a reply of an unexpected class. The messages behind it wait for the next frame.
+        Log::Exception(failure);
+        return;
+    }
     RunQueuedActions();
     if (Socket && Input::KeyWentDown(Key::D)) Socket->DisconnectAsync();
 }
