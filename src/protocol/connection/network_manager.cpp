@@ -184,7 +184,7 @@ void NetworkManager::Send(const MessageWrapper& message) {
 
 void NetworkManager::Send(MessageWrapper& message, ReplyListener listener) {
     message.MessageGuid = NewGuid();
-    listeners_.AddForReply(*message.MessageGuid, std::move(listener));
+    listeners_.AddForReply(message.MessageGuid, std::move(listener));
     Send(message);
 }
 
@@ -210,7 +210,7 @@ void NetworkManager::OnFrame() {
         return;
     }
     RunQueuedActions();
-    if (Socket && Input::KeyWentDown(Key::D)) Socket->DisconnectAsync();
+    if (Socket && Input::KeyWentDown(Key{'d'})) Socket->DisconnectAsync();
 }
 
 void NetworkManager::HandleMessages() {

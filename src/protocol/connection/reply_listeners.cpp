@@ -17,8 +17,7 @@ std::vector<Entry> TakeWaitingFor(std::vector<Entry>& entries, const Key& key) {
 
 void ReplyListeners::Call(const KeshServer::MessagePtr& message) {
     if (!TypeListeners.empty() && message->IsData()) CallForParts(*KeshServer::GetData(message));
-    if (!message->MessageGuid) return;
-    for (const auto& entry : TakeWaitingFor(GUIDListeners, *message->MessageGuid)) {
+    for (const auto& entry : TakeWaitingFor(GUIDListeners, message->MessageGuid)) {
         if (entry.Call) entry.Call(message);
     }
 }
