@@ -9,6 +9,7 @@ EffectStage::EffectStage() {
     Engine::Current().On(FramePhase::Effects).Add([this] {
         Visuals.ForEach([delta = Clock::Delta()](EffectVisual& visual) { visual.Advance(delta); });
     });
+    EngineState<RenderStage>().OnView.Add([this](const PlannedView& view) { painter_.Paint(Visuals, view); });
 }
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/effects/effect_painter.h"
 #include "engine/effects/effect_random.h"
 #include "engine/scene/component_list.h"
 
@@ -20,6 +21,7 @@ public:
 
 private:
     EffectRandom seeds_{1};
+    EffectPainter painter_;
 };
 
 }  // namespace tavo

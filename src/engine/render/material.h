@@ -76,6 +76,7 @@ public:
     Color GetColor(std::string_view name, Color fallback = kWhite) const;
     TexturePtr GetTexture(std::string_view name) const { return Get(name, TexturePtr()); }
     const Value* Find(std::string_view name) const;
+    const std::vector<Property>& Properties() const { return properties_; }
 
     /// A keyword that is on is defined in the shader's text.
     void SetKeyword(std::string_view keyword, bool on);

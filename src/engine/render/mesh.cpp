@@ -47,6 +47,11 @@ const Bounds& Mesh::LocalBounds() const {
     return bounds_;
 }
 
+const std::vector<Bounds>& Mesh::BoneBounds() const {
+    Settle();
+    return boneBounds_;
+}
+
 SubMesh Mesh::GetSubMesh(int index) const {
     return data_.SubMeshes.empty() ? SubMesh{0, static_cast<uint32_t>(data_.Indices.size())} : data_.SubMeshes[index];
 }
@@ -57,6 +62,13 @@ void Mesh::Settle() const {
     for (Vertex& vertex : data_.Vertices) {
         bounds_.Include(vertex.Position);
         vertex.SubMesh = 0;
+    }
+    boneBounds_.assign(data_.BindPoses.size(), {});
+    for (size_t vertex = 0; vertex < data_.Skin.size(); ++vertex) {
+        const auto& [bones, weights] = data_.Skin[vertex];
+        for (size_t i = 0; i < bones.size(); ++i) {
+            if (weights[i] > 0) boneBounds_.at(bones[i]).Include(data_.Vertices[vertex].Position);
+        }
     }
     for (size_t part = 1; part < data_.SubMeshes.size(); ++part) {
         const auto [first, count] = data_.SubMeshes[part];

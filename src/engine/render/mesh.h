@@ -41,6 +41,8 @@ struct BoneWeights {
 struct SubMesh {
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
+
+    bool operator==(const SubMesh&) const = default;
 };
 
 inline constexpr int kMaxBones = 64;
@@ -74,6 +76,8 @@ public:
 
     bool IsDynamic() const { return dynamic_; }
     const Bounds& LocalBounds() const;
+    /// For each bind pose, the bounds at rest of the vertices that its bone moves.
+    const std::vector<Bounds>& BoneBounds() const;
     int TriangleCount() const { return static_cast<int>(data_.Indices.size() / 3); }
     int SubMeshCount() const { return std::max(1, static_cast<int>(data_.SubMeshes.size())); }
     SubMesh GetSubMesh(int index) const;
@@ -90,6 +94,7 @@ private:
 
     mutable MeshData data_;
     mutable Bounds bounds_;
+    mutable std::vector<Bounds> boneBounds_;
     mutable uint32_t settledRevision_ = 0;
     uint32_t revision_ = 1;
     bool dynamic_ = false;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -22,8 +22,8 @@ struct Sampling {
 /// again after an edit, and drops its copy when the texture is gone. Shared by shared_ptr.
 class Texture : public Referable {
 public:
-    /// Makes the pixels when they are first needed; none means that it cannot yet and is to be asked again.
-    using Painter = std::function<std::optional<Picture>()>;
+    /// Makes the pixels when they are first needed.
+    using Painter = std::function<Picture()>;
 
     explicit Texture(Picture picture, Sampling sampling = {});
     Texture(int width, int height, Painter painter, Sampling sampling = {});
@@ -33,21 +33,28 @@ public:
     Vector2 Size() const { return size_; }
     const Sampling& GetSampling() const { return sampling_; }
 
-    /// Empty while the painter cannot make them.
     const Picture& Pixels() const;
     /// The pixels, to be changed before the next frame is drawn. Their size must stay.
     Picture& Edit();
+    /// Replaces a block; only its rows are uploaded again.
+    void SetBlock(int x, int y, const Picture& block);
     void Replace(Picture picture);
 
     /// Grows with every change.
     uint32_t Revision() const { return revision_; }
+    /// For the renderer: the first row and the row past the last that have changed since it took `revision`.
+    std::pair<int, int> TakeChangedRows(uint32_t revision) const;
 
 private:
+    void MarkChanged(int64_t firstRow, int64_t endRow);
+
     glm::ivec2 size_;
     Sampling sampling_;
     mutable Picture picture_;
     mutable Painter painter_;
-    mutable uint32_t revision_ = 1;
+    uint32_t revision_ = 1;
+    mutable uint32_t takenRevision_ = 0;
+    mutable std::pair<int, int> changedRows_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,2 @@
+// The shadow pass needs depth only.
+void main() {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/lighting.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace tavo {
+
+enum class LightKind { Directional, Point };
+
+/// Of the directional lights, which shine along Forward(), the one with the strongest shadows is the sun and two more
+/// are fills. A view takes the eight point lights nearest to it.
+class Light : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void AddTo(Lighting& lighting) const;
+
+    LightKind Kind = LightKind::Directional;
+    Color Tint = kSunColor;
+    float Intensity = 1;
+    float Range = 10;               ///< Of a point light.
+    float ShadowStrength = 0;       ///< Of a directional light, 0..1.
+    LayerMask Layers = kAllLayers;  ///< It lights the cameras that see any of these.
+};
+
+/// The sky, ambient light and haze of a scene. A camera takes the one enabled last, or else a clear day.
+class Atmosphere : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ambience Air;
+    LayerMask Layers = kAllLayers;  ///< It holds for the cameras that see any of these.
+};
+
+}  // namespace tavo
