@@ -63,6 +63,9 @@ struct MessageWrapper {
     /// The text that goes on the wire.
     std::string ToJson() const;
 
+    /// Whether MessId is the one that its class is made with.
+    virtual bool FitsMessId() const { return false; }
+
     bool IsError() const;
     bool IsData() const;
 
@@ -83,6 +86,8 @@ protected:
 template <MessageIdentifier Id>
 struct Message : MessageWrapper {
     Message() : MessageWrapper(Id) {}
+
+    bool FitsMessId() const override { return MessId == Id; }
 };
 
 using MessagePtr = std::shared_ptr<MessageWrapper>;
