@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "engine/core/math.h"
@@ -44,6 +45,11 @@ struct Rect {
     Vector2 Max{0};
 
     static Rect At(Vector2 min, Vector2 size) { return {min, min + size}; }
+    static Rect Around(const std::array<Vector2, 4>& corners) {
+        Rect box{corners[0], corners[0]};
+        for (const Vector2 corner : corners) box = box.Union({corner, corner});
+        return box;
+    }
 
     Vector2 Size() const { return Max - Min; }
     Vector2 Centre() const { return (Min + Max) * 0.5f; }
@@ -54,6 +60,10 @@ struct Rect {
         return point.x >= Min.x && point.y >= Min.y && point.x < Max.x && point.y < Max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
+    Rect Moved(Vector2 offset) const { return {Min + offset, Max + offset}; }
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vector2, 4> Corners() const { return {Min, Vector2(Min.x, Max.y), Max, Vector2(Max.x, Min.y)}; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 
     bool operator==(const Rect&) const = default;

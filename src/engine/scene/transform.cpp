@@ -31,8 +31,14 @@ Vector3 Transform::ToLocal(Vector3 worldPoint) const {
     return glm::inverse(axes) * (worldPoint - Position());
 }
 
+void Transform::SetFollowsParent(bool follows) {
+    followsParent_ = follows;
+    SetTransformAbove(parent_);
+}
+
 void Transform::SetTransformAbove(const Transform* above) {
-    above_ = above;
+    parent_ = above;
+    above_ = followsParent_ ? above : nullptr;
     InvalidateWorld();
 }
 

@@ -45,6 +45,10 @@ public:
     /// Zero when the object is scaled to nothing.
     Vector3 ToLocal(Vector3 worldPoint) const;
 
+    /// Off, the local placement is the world placement, whatever the objects above do.
+    bool FollowsParent() const { return followsParent_; }
+    void SetFollowsParent(bool follows);
+
 protected:
     void SetTransformAbove(const Transform* above);
     void InvalidateWorld();
@@ -58,9 +62,11 @@ private:
     Vector3 position_{0};
     Quaternion rotation_ = kNoRotation;
     Vector3 scale_{1};
-    const Transform* above_ = nullptr;
+    const Transform* parent_ = nullptr;
+    const Transform* above_ = nullptr;  ///< The parent while that is followed.
+    bool followsParent_ = true;
     mutable Matrix4 world_{1};
-    mutable bool stale_ = true;  ///< When set, it is set on everything below too.
+    mutable bool stale_ = true;  ///< When set, it is set on everything below that follows it too.
 };
 
 }  // namespace tavo

@@ -23,9 +23,11 @@ public:
     /// A floating root keeps the position and size it is given, as a label that moves by itself needs.
     Canvas& SetFloating(bool floating);
 
-    bool IsRoot() const;
+    /// The canvas that this one lies within, if any.
+    Canvas* Outer() const;
+    bool IsRoot() const { return !Outer(); }
 
-    /// Brings a root in line with the screen. The toolkit does this every frame.
+    /// Brings a root in line with the screen. The toolkit does this when it is shown and when the screen changes.
     void FitToScreen();
 
     void OnCreate() override;

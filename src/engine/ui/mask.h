@@ -9,7 +9,7 @@ class Mask : public Widget {
 public:
     Insets Margins;  ///< In dp.
 
-    Rect ScreenClip() const;
+    Rect ScreenClip() const { return Area().LocalToScreen(Margins.Shrink(Area().LocalRect())); }
 };
 
 }  // namespace tavo::ui

@@ -5,6 +5,15 @@
 
 namespace tavo::ui {
 
+/// The first enabled component of `object` that is a `T`.
+template <class T>
+T* GetEnabled(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+    }
+    return nullptr;
+}
+
 /// Base of the components that occupy their object's rectangle.
 class Widget : public Component {
 public:

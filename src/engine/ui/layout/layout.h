@@ -11,6 +11,7 @@ struct Extent {
     float Min = 0;
     float Preferred = 0;
     float Flexible = 0;  ///< Its share of what is left over.
+    bool IsOwn = false;  ///< It was given this size; its content has no say.
 };
 
 /// A component whose content has a size of its own.

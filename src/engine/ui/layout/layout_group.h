@@ -16,8 +16,12 @@ public:
     Vector2 Alignment() const { return alignment_; }
     LayoutGroup& SetAlignment(Vector2 alignment);
 
-    /// Whether this group places `child`.
+    /// Whether a group on its parent would place `child`.
     static bool TakesPart(const SceneObject& child);
+    /// The group that places `object`, if any.
+    static LayoutGroup* Placing(const SceneObject& object);
+    /// The top of the chain of groups that `object` is placed by; itself when there is none.
+    static SceneObject& OutermostPlacing(SceneObject& object);
 
     /// Places the children along `axis`.
     virtual void Arrange(Axis axis) = 0;

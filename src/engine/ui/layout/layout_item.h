@@ -20,9 +20,12 @@ public:
 
     Extent Override(Axis axis, Extent measured) const;
 
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void MarkGroupDirty() const;
+
     std::optional<float> min_[2];
     std::optional<float> preferred_[2];
     std::optional<float> flexible_[2];

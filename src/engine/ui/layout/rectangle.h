@@ -59,7 +59,8 @@ public:
     /// Screen pixels: bottom left, top left, top right, bottom right.
     std::array<Vector2, 4> ScreenCorners() const;
     /// The upright box around the corners.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return LocalToScreen(LocalRect()); }
+    Rect LocalToScreen(const Rect& rect) const;
     Vector2 LocalToScreen(Vector2 point) const;
     /// Infinitely far away while the scale is 0.
     Vector2 ScreenToLocal(Vector2 point) const;
@@ -75,13 +76,16 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnParentChanged() override;
 
 private:
     Rect ParentRect() const;
     Vector2 AnchorSpan() const { return (anchorMax_ - anchorMin_) * ParentRect().Size(); }
+    Vector2 AnchorPoint(const Rect& parent) const;
+    /// Takes over a move that was made through the object.
     void AdoptObjectPosition();
+    /// Refresh, for a change that layout must hear of.
+    Rectangle& Reshape();
     void Refresh();
 
     Vector2 anchorMin_ = kCentre;
