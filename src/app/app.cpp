@@ -11,7 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "scenes/dev/dev_scenes.h"
-#include "scenes/start_scene.h"
+#include "scenes/town_scene.h"
 
 namespace tavo {
 namespace {

@@ -106,7 +106,10 @@ void NetworkManager::CreateSocket() {
         std::make_unique<GameClientConnector>(GameServerIp, GameClientConnector::ConfiguredPort(), Timing.Reconnect);
     Socket->OnOpen.Add([this] { OnConnect(); });
     Socket->OnClose.Add([this] { OnClose(); });
-    Socket->OnMessage.Add([this](std::string_view chunk) { Receive(chunk); });
+    Socket->OnMessage.Add([this](std::string_view chunk) {
+        Receive(chunk);
+        bytesReceived_ += chunk.size();
+    });
     Socket->OnErr.Add(&NetworkManager::OnError);
     Socket->OnReconnectDue.Add([this] {
         Enqueue([this] {
@@ -142,6 +145,7 @@ void NetworkManager::Open(std::string token) {
         signInRequest_ = std::move(request);
     }
     Socket->SetEndpoint(GameServerIp, GameClientConnector::ConfiguredPort());
+    if (!IsConnected()) bytesSent_ = bytesReceived_ = 0;
     Socket->ConnectAsync();
 }
 
@@ -179,7 +183,10 @@ void NetworkManager::SetLoadingText(const std::string& text) const {
 
 void NetworkManager::Send(const MessageWrapper& message) {
     LogTraffic(kSentTag, message, LogPings);
-    if (IsConnected()) Socket->SendAsync(message.ToJson());
+    if (!IsConnected()) return;
+    std::string json = message.ToJson();
+    bytesSent_ += json.size();
+    Socket->SendAsync(std::move(json));
 }
 
 void NetworkManager::Send(MessageWrapper& message, ReplyListener listener) {

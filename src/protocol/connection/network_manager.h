@@ -56,6 +56,9 @@ public:
     /// Closes the connection; none follows until the next Connect.
     void DisconnectAndStop();
     bool IsConnected() const { return Socket && Socket->IsConnected(); }
+    /// Of the current connection. Received bytes count once their messages are queued.
+    uint64_t BytesSent() const { return bytesSent_; }
+    uint64_t BytesReceived() const { return bytesReceived_; }
     bool IsReconnecting() const { return Reconnecting; }
 
     /// While not connected a message is dropped, and its listener never called.
@@ -111,6 +114,8 @@ private:
     ReplyListeners listeners_;
 
     std::atomic<int> UnansweredPings = 0;
+    std::atomic<uint64_t> bytesSent_ = 0;
+    std::atomic<uint64_t> bytesReceived_ = 0;
 
     std::mutex streamLock_;  ///< Guards the next two.
     std::unique_ptr<KeshServer::MessageFramer> framer_;

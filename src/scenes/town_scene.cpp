@@ -1,0 +1,40 @@
+#include "scenes/town_scene.h"
+
+#include "engine/scene/scenes.h"
+#include "scenes/start/client_core.h"
+
+namespace tavo {
+namespace {
+
+/// Each part lives in a folder of its own, and may use what those before it have added.
+void AddParts(const TownScene& town) {
+    AddClientCore(town);
+
+    // The world: terrain, buildings and the camera's controls.
+
+    // Its ambience.
+
+    // The interface.
+
+    // The tutorial.
+
+    // The arena's scenes.
+
+    // What covers the game.
+}
+
+void BuildTownScene(Scene& scene) {
+    SceneObject& managers = scene.AddObject("Managers");
+    SceneObject& world = scene.AddObject("World");
+    Camera& camera = world.AddChild("Main Camera").Add<Camera>();
+    camera.IsMain = true;
+    AddParts({scene, managers, world, camera, managers.Add<StaticManager>()});
+}
+
+}  // namespace
+
+void LoadTownScene() {
+    EngineState<Scenes>().LoadNow(fmt::format("Map{}", kSceneExtension), BuildTownScene);
+}
+
+}  // namespace tavo
