@@ -7,9 +7,13 @@
 
 #include "app/app.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+#include "engine/platform/environment.h"
 #include "engine/platform/frame_timing.h"
 #include "engine/platform/links.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/rendering.h"
 
 namespace tavo {
 namespace {
@@ -30,6 +34,7 @@ void QuitOnSignals() {
 }
 
 void ShowFrame(Window& window, WallClock::time_point frameStart) {
+    Rendering::DrawToWindow();
     const WallClock::time_point drawn = WallClock::now();
     window.Present();
     ReportFrameTiming({.CpuFrameTime = Milliseconds(drawn - frameStart).count(),
@@ -46,6 +51,7 @@ void RunInWindow(const Options& options) {
     EngineState<AudioOutput>().Open();
     window.Poll();
     app.LoadFirstScene();
+    Log::Info("Running at {}x{}, with the data in {}", Screen::Width(), Screen::Height(), DataFolder().string());
 
     WallClock::time_point frameStart = WallClock::now();
     Engine::Current().On(FramePhase::Draw).Add([&] {

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth/instruments.h"
@@ -21,6 +22,15 @@ constexpr int kDeviceBufferFrames = 1024;
 
 int MixerVolume(const AudioSource& source) {
     return source.IsMuted() ? 0 : static_cast<int>(source.Volume() * MIX_MAX_VOLUME);
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA would fill standard error with complaints of its own.
+void SilenceAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(set)(IgnoreAlsaError);
 }
 
 }  // namespace
@@ -53,6 +63,7 @@ AudioOutput::~AudioOutput() {
 void AudioOutput::Open() {
     if (open_) return;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SilenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kDeviceBufferFrames, nullptr, 0) == 0;
     if (!open_) {

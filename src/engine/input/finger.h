@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/core/math.h"
@@ -8,7 +9,8 @@ namespace tavo {
 
 /// A touch, or the mouse while its button is held. Positions are screen pixels from the bottom left corner.
 struct Finger {
-    int Id = 0;  ///< The same from touching to lifting.
+    int Id = 0;          ///< The same from touching to lifting; a later finger may have it again.
+    int64_t Serial = 0;  ///< Counts the touches of the whole run.
     Vector2 Position{0};
     Vector2 LastPosition{0};  ///< In the previous frame.
     Vector2 StartPosition{0};

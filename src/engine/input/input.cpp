@@ -63,6 +63,7 @@ struct InputState : Referable {
 
     void AddFinger(int id, Vector2 point) {
         Touching.push_back({.Id = id,
+                            .Serial = ++Touches,
                             .Position = point,
                             .LastPosition = point,
                             .StartPosition = point,
@@ -119,6 +120,7 @@ struct InputState : Referable {
 
     std::deque<InputEvent> Queue;
     std::vector<Finger> Touching;
+    int64_t Touches = 0;
     bool SeveralFingers = false;  ///< At some time since the screen was last untouched.
     Vector2 Pointer{0};
     float Notches = 0;

@@ -83,9 +83,9 @@ void Override(std::string_view key, std::string_view value) {
 }
 
 void OverrideFromFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = ReadFile(path);
-    if (!text) return;
-    for (auto& [key, value] : ParseLines(*text, path.string())) ValueOf(key, path.string()) = std::move(value);
+    EngineState<Settings>();  // Broken defaults are reported at the start, whether or not anything overrides them.
+    const std::string text = ReadFile(path).value_or("");
+    for (auto& [key, value] : ParseLines(text, path.string())) ValueOf(key, path.string()) = std::move(value);
 }
 
 }  // namespace tavo::Config

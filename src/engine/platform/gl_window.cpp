@@ -37,7 +37,12 @@ void KeepDriversLoaded() {
 
 GlWindow::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot open the display");
+    // Left to itself SDL falls back on a driver that shows nothing, and Wayland complains where it cannot exist.
+    const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        FailWithSdlError("Cannot open the display (SDL_VIDEODRIVER=offscreen runs without one)");
+    }
 }
 
 GlWindow::VideoSystem::~VideoSystem() {
@@ -46,12 +51,6 @@ GlWindow::VideoSystem::~VideoSystem() {
 
 GlWindow::GlWindow(const char* title, glm::ivec2 size, uint32_t flags)
     : window_(nullptr, &SDL_DestroyWindow), context_(nullptr, &SDL_GL_DeleteContext) {
-    // With no display SDL falls back on a driver that shows nothing, which nobody wants unless they asked for it.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw DisplayError("There is no display. Set SDL_VIDEODRIVER=offscreen to run without one.");
-    }
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
