@@ -11,11 +11,9 @@ void Line::Paint(Painter& painter) {
         const Vector2 to = Points[i];
         if (from.x == to.x || from.y == to.y) {
             painter.Fill({glm::min(from, to) - half, glm::max(from, to) + half}, GetColor());
-            continue;
+        } else {
+            painter.DrawStroke(from, to, Thickness, GetColor());
         }
-        const Vector2 along = glm::normalize(to - from) * half;
-        const Vector2 across(-along.y, along.x);
-        painter.DrawQuad(painter.White(), {from - across, from + across, to + across, to - across}, {}, GetColor());
     }
 }
 

@@ -57,6 +57,14 @@ void Painter::DrawQuad(const Patch& patch, const Corners& corners, const Corners
     Emit(patch.Source, onScreen, uvs, color);
 }
 
+void Painter::DrawStroke(Vector2 from, Vector2 to, float thickness, Color color) {
+    const float width = thickness * Atlas::kStrokeRows / (Atlas::kStrokeRows - 2);
+    const Vector2 along = glm::normalize(to - from) * (width / 2);
+    const Vector2 across(-along.y, along.x);
+    DrawQuad(atlas_.Stroke(), {from - across, from + across, to + across, to - across},
+             Rect{Vector2(0), Vector2(1)}.Corners(), color);
+}
+
 void Painter::DrawGlyph(const Glyph& glyph, Vector2 pen, float size, float outline, float slant, Color color) {
     const float detail = std::min(detail_, kLargestGlyphPixels / size);
     const GlyphPatch& patch = atlas_.Find(glyph, size * detail, outline * detail);

@@ -30,6 +30,9 @@ public:
     /// Any four corners in order, with the fractions of the patch that they show.
     void DrawQuad(const Patch& patch, const Corners& corners, const Corners& fractions, Color color);
 
+    /// A smooth-edged line at any angle.
+    void DrawStroke(Vector2 from, Vector2 to, float thickness, Color color);
+
     /// `slant` is how far it leans to the right for each unit of height.
     void DrawGlyph(const Glyph& glyph, Vector2 pen, float size, float outline, float slant, Color color);
 

@@ -63,7 +63,7 @@ struct Atlas::Page {
     std::optional<Patch> TryAdd(const Picture& framed) {
         stbrp_rect place{.w = framed.Width(), .h = framed.Height()};
         if (!stbrp_pack_rects(&Packer, &place, 1)) return std::nullopt;
-        Sheet.Edit().SetBlock(place.x, place.y, framed);
+        Sheet.SetBlock(place.x, place.y, framed);
         const Vector2 min(place.x + kRim, place.y + kRim);
         const Vector2 size(place.w - 2 * kRim, place.h - 2 * kRim);
         return Patch{&Sheet, Rect::At(min / Sheet.Size(), size / Sheet.Size())};
@@ -81,6 +81,13 @@ Atlas::~Atlas() = default;
 const Patch& Atlas::White() {
     if (!white_.Source) white_ = Add(Picture(1, 1, kWhitePixel));
     return white_;
+}
+
+const Patch& Atlas::Stroke() {
+    if (stroke_.Source) return stroke_;
+    Picture band(1, kStrokeRows, kWhitePixel);
+    band.At(0, 0).A = band.At(0, kStrokeRows - 1).A = 0;
+    return stroke_ = Add(band);
 }
 
 const GlyphPatch& Atlas::Find(const Glyph& glyph, float pixelSize, float outlinePixels) {
@@ -120,7 +127,7 @@ Patch Atlas::Find(const Sprite& sprite, float magnification) {
 void Atlas::Trim() {
     if (pages_.size() <= kMostPages) return;
     pages_.clear();
-    white_ = {};
+    white_ = stroke_ = {};
     glyphs_.clear();
     drawings_.clear();
 }

@@ -30,10 +30,14 @@ struct GlyphPatch {
 /// interface is drawn from one texture. What it gives out is good until the next Trim.
 class Atlas {
 public:
+    static constexpr int kStrokeRows = 5;  ///< The first and the last are clear.
+
     Atlas();
     ~Atlas();
 
     const Patch& White();
+    /// White that fades out at the top and the bottom, for the smooth edges of slanted strokes.
+    const Patch& Stroke();
     const GlyphPatch& Find(const Glyph& glyph, float pixelSize, float outlinePixels);
     /// `magnification` is screen pixels for each of the sprite's. One that is not a drawing stays in its own texture.
     Patch Find(const Sprite& sprite, float magnification);
@@ -48,6 +52,7 @@ private:
 
     std::vector<std::unique_ptr<Page>> pages_;
     Patch white_;
+    Patch stroke_;
     std::unordered_map<uint64_t, GlyphPatch> glyphs_;
     std::unordered_map<const Sprite*, std::unordered_map<int, Patch>> drawings_;  ///< By their longer side in pixels.
 };

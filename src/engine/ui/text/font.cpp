@@ -52,6 +52,14 @@ struct FontFile {
     std::unordered_map<uint64_t, float> Kernings;
 };
 
+/// Takes the figures that are as tall as capitals where the font's usual ones are not: a short 1 reads as a letter.
+FT_UInt GlyphIndexOf(FT_Face face, char32_t code) {
+    constexpr std::array kLiningFigures = {"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
+                                           "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
+    const FT_UInt lining = code >= U'0' && code <= U'9' ? FT_Get_Name_Index(face, kLiningFigures[code - U'0']) : 0;
+    return lining != 0 ? lining : FT_Get_Char_Index(face, code);
+}
+
 GlyphCoverage CoverageOf(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& bitmap = glyph.bitmap;
     GlyphCoverage coverage{.Size = {bitmap.width, bitmap.rows}, .TopLeft = {glyph.left, glyph.top}};
@@ -95,7 +103,7 @@ Glyph Fonts::Find(Typeface face, char32_t code) {
 
     for (const Typeface candidate : {face, Typeface::Body, Typeface::Heading}) {
         const FontFile& file = (*library_)[candidate];
-        const FT_UInt index = FT_Get_Char_Index(file.Face.get(), code);
+        const FT_UInt index = GlyphIndexOf(file.Face.get(), code);
         if (index == 0 || FT_Load_Glyph(file.Face.get(), index, FT_LOAD_NO_SCALE) != 0) continue;
         const float advance = static_cast<float>(file.Face->glyph->metrics.horiAdvance) * file.SizePerUnit;
         return known[code] = {candidate, index, advance};

@@ -29,8 +29,8 @@ void PaintCharacter(Painter& painter, const SetCharacter& character, const Chara
 
     if (character.Picture) {
         if (!coat.IsFace) return;
-        const Vector2 extent =
-            character.Picture->Size() * (size * TextBlock::kLineHeight / character.Picture->Size().y);
+        const float height = textSize * TextBlock::PictureHeight(style);
+        const Vector2 extent = character.Picture->Size() * (height / character.Picture->Size().y);
         painter.Draw(painter.PatchOf(*character.Picture, extent), Rect::At(pen, extent), kWhite.WithAlpha(alpha));
         return;
     }

@@ -61,7 +61,7 @@ Piece PicturePiece(const RichCharacter& character, const PictureTag& tag) {
     if (!piece.Picture) return piece;
     const Vector2 size = piece.Picture->Size();
     piece.Inset = kPictureGapEm;
-    piece.Width = TextBlock::kLineHeight * character.Style.Size * size.x / size.y + 2 * kPictureGapEm;
+    piece.Width = TextBlock::PictureHeight(character.Style) * size.x / size.y + 2 * kPictureGapEm;
     piece.HasInk = true;
     return piece;
 }
@@ -184,15 +184,17 @@ private:
     float AddCharacter(const Piece& piece, float x, const Rect& line) {
         const float next = piece.Advance(x);
         const float left = line.Min.x + (next - piece.Width) * block_.Size;
-        // Pictures of any size stand on the bottom of the line.
-        const float aboveBottom = piece.Picture ? 0 : line.Height() * Fonts::kDescent / TextBlock::kLineHeight;
+        const CharacterStyle& style = piece.Character->Style;
+        // Pictures stand on the bottom of the line, and spread around their middle where they are shown larger.
+        const float spread = (TextBlock::PictureHeight(style) - TextBlock::kLineHeight * style.Size) * block_.Size;
+        const float aboveBottom =
+            piece.Picture ? -spread / 2 : line.Height() * Fonts::kDescent / TextBlock::kLineHeight;
         block_.Characters.push_back({
             .Source = static_cast<size_t>(piece.Character - text_.Characters.data()),
             .Shape = piece.Shape,
             .Picture = piece.Picture,
             .HasInk = piece.HasInk,
-            .Pen = Vector2(left, line.Min.y + aboveBottom) +
-                   Vector2(piece.Inset, piece.Character->Style.Rise) * block_.Size,
+            .Pen = Vector2(left, line.Min.y + aboveBottom) + Vector2(piece.Inset, style.Rise) * block_.Size,
             .Cell = {{left, line.Min.y}, {left + piece.Width * block_.Size, line.Max.y}},
         });
         if (piece.Character->Is == RichCharacter::Kind::Picture && !piece.Picture) block_.LacksPicture = true;
@@ -228,6 +230,10 @@ private:
 };
 
 }  // namespace
+
+float TextBlock::PictureHeight(const CharacterStyle& style) {
+    return kLineHeight * std::max(style.Size, std::cbrt(style.Size));
+}
 
 bool TextBlock::Fits(Vector2 room) const {
     return Bounds.Width() <= room.x + kFitTolerance && Bounds.Height() <= room.y + kFitTolerance;

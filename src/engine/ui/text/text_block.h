@@ -22,8 +22,11 @@ struct SetCharacter {
 
 struct TextBlock {
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-    /// A picture is as high as a line, in multiples of the text's size.
+    /// In multiples of the text's size.
     static constexpr float kLineHeight = Fonts::kAscent + Fonts::kDescent;
+
+    /// A picture is as high as a line; markup shrinks it less than it does letters, so that it can still be made out.
+    static float PictureHeight(const CharacterStyle& style);
 
     std::vector<SetCharacter> Characters;
     Rect Bounds;  ///< Around the lines, without the spaces that end them.

@@ -1,0 +1,122 @@
+#include "base/money_counter.h"
+#include "engine/core/random.h"
+#include "engine/json/data_node.h"
+#include "engine/ui/stage.h"
+#include "tests/engine/ui/canvas_test.h"
+
+namespace tavo::ui {
+namespace {
+
+using TextTest = test::CanvasTest;
+
+TEST(RichTextTest, ShowsWhatItDoesNotUnderstandAsWritten) {
+    const struct {
+        std::string_view Markup;
+        std::string_view Plain;
+        bool RawTag;
+    } cases[] = {
+        {"<color=red>a</color><size=60%>b", "ab", false},
+        {"</color></size>a<br>b", "a\nb", false},
+        {"1 < 2 > 0 <3", "1 < 2 > 0 <3", false},
+        {"a<color=red", "a<color=red", false},
+        {"<blink>a", "<blink>a", true},
+        {"<color=#12>a", "<color=#12>a", true},
+        {"<size=nan>a", "<size=nan>a", true},
+        {"a\xFF\xE2\x96", "a\uFFFD\uFFFD\uFFFD", false},
+    };
+    for (const auto& [markup, plain, rawTag] : cases) {
+        EXPECT_EQ(ParseRichText(markup).Plain(), plain);
+        EXPECT_EQ(ParseRichText(markup).ShowsRawTag, rawTag) << markup;
+    }
+    const std::string hostile = "</noparse><size=800%><sprite=\"diamonds\">";
+    EXPECT_EQ(ParseRichText(Literal(hostile)).Plain(), hostile);
+}
+
+TEST(RichTextTest, TagsNestAndCloseInAnyOrder) {
+    const RichText text = ParseRichText("<color=#00FF0080><size=24><voffset=12>a</size>b<#0000FF>c</color></voffset>d");
+    const auto style = [&](size_t index) { return text.Characters.at(index).Style; };
+    EXPECT_EQ(style(0).Size, 0.5f);
+    EXPECT_EQ(style(1).Size, 1);
+    EXPECT_EQ(style(1).Rise, 0.25f);
+    EXPECT_EQ(style(2).Tint, Color::Hex(0x0000FF));
+    EXPECT_EQ(style(3).Tint, Color::Parse("#00FF0080"));
+    EXPECT_EQ(style(3).Rise, 0);
+}
+
+TEST_F(TextTest, WrapsThenShrinksThenCutsShort) {
+    Text& text = Caption(root, "Hunting lodge");
+    text.SetSize(20);
+    const float width = text.PreferredWidth();
+    text.Area().SetSize({width * 0.8f, 25});
+    EXPECT_EQ(text.Block().LineCount, 2);
+
+    text.SetMinSize(12);
+    EXPECT_EQ(text.Block().LineCount, 1);
+    EXPECT_NEAR(text.Block().Size, 16, 0.5f);
+
+    text.SetEllipsis(true);
+    text.Area().SetWidth(width * 0.4f);
+    EXPECT_EQ(text.Block().Size, 12);
+    EXPECT_TRUE(text.Block().Truncated);
+    EXPECT_TRUE(text.Block().Fits(text.Area().Size()));
+}
+
+TEST_F(TextTest, MonospacingAndPositionsPlaceCharacters) {
+    EXPECT_EQ(Caption(root, "<mspace=25>1:i").PreferredWidth(), Caption(root, "<mspace=25>0W8").PreferredWidth());
+    const Text& text = Caption(root, "a<pos=5em>b", {200, 20});
+    EXPECT_FLOAT_EQ(text.Block().Characters.back().Pen.x, 5 * text.Style().Size);
+}
+
+TEST_F(TextTest, FindsTheLinkUnderAPoint) {
+    const Text& text = Caption(root, R"(<mspace=1em>ab<link="https://a.example/x?y=1">cd</link>ef)", {200, 20});
+    const auto linkOver = [&](float cell) { return text.LinkAt(Vector2(cell * text.Style().Size, 10) * kPixelsPerDp); };
+    EXPECT_EQ(linkOver(1.5f), -1);
+    EXPECT_EQ(text.LinkId(linkOver(2.5f)), "https://a.example/x?y=1");
+    EXPECT_EQ(linkOver(4.5f), -1);
+}
+
+TEST_F(TextTest, InlineSpritesResolveAndCannotLeaveTheirFolder) {
+    for (const DataNode& entry : DataNode::LoadAsset("sprites/inline.json").Items()) {
+        EXPECT_FALSE(Caption(root, "<sprite=\"" + entry.Key() + "\" index=0>").Block().LacksPicture) << entry.Key();
+    }
+    EXPECT_TRUE(Caption(root, "<sprite=\"../sprites/icons/coins\">").Block().LacksPicture);
+}
+
+TEST_F(TextTest, AnyJumbleOfMarkupIsDrawnWithinBounds) {
+    const std::vector<std::string_view> scraps = {
+        "<",          ">",       "</size>", "<size=1e30>", "<pos=-1e9>",       "<mspace=-3>", "<sprite=\"diamonds\">",
+        "<sprite>",   "\n",      "word ",   "\xF0",        "<voffset=9999em>", "<link=",      "<noparse>",
+        "</noparse>", "<size=0>"};
+    Text& text = Caption(root, "");
+    text.SetMinSize(12);
+    Random random(3);
+    OverlayList list;
+    for (int round = 0; round < 300; ++round) {
+        std::string markup;
+        for (int i = random.Range(0, 12); i > 0; --i) markup += scraps[random.Range(0, std::ssize(scraps))];
+        text.SetText(markup);
+        text.SetEllipsis(round % 2 == 0);
+        text.Area().SetSize({random.Range(0, 3) * 30, random.Range(0, 3) * 20});
+        EngineState<Stage>().Draw(list);
+    }
+    const auto isNear = [](const OverlayVertex& vertex) { return glm::length(vertex.Position) < 1e4f; };
+    EXPECT_FALSE(list.Vertices().empty());
+    EXPECT_TRUE(std::ranges::all_of(list.Vertices(), isNear));
+}
+
+TEST_F(TextTest, MoneyCountsToItsExactTargetAndOutlivesItsText) {
+    Text& text = Caption(root, "");
+    KeshServer::Utilities::DoMoneyFormat(text, INT32_MAX, 1, INT32_MIN);
+    StepSeconds(0.1f);
+    EXPECT_THAT(text.GetText(), testing::StartsWith("-1,"));
+    StepSeconds(1);
+    EXPECT_EQ(text.GetText(), "2,147,483,647");
+
+    const Tween tween = KeshServer::Utilities::DoMoneyFormat(text, 5, 1, 0);
+    text.Object().Destroy();
+    Step(3);
+    EXPECT_TRUE(tween.IsPlaying());
+}
+
+}  // namespace
+}  // namespace tavo::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace tavo::test {
+
+/// What is wrong with the interface that is showing, a line for each fault with the widget's path: text that overflows,
+/// is cut off, overlaps other text, shows raw tags or is under 12 sp; texts and controls off the screen; touch targets
+/// under 48 dp. Let opening animations end first. `within` limits it to one tree.
+///
+///     EXPECT_THAT(AuditLayout(), testing::IsEmpty());
+std::vector<std::string> AuditLayout(const SceneObject* within = nullptr);
+
+}  // namespace tavo::test
