@@ -70,6 +70,8 @@ public:
     Node Equal() const;
     /// More children, after those it has.
     Node Add(Nodes children) const;
+    /// Among the children of a dialog or a scroller: becomes a child of the frame itself instead of its content.
+    Node OnFrame() const;
 
     // Look.
     /// Gives it a backing that stops touches, and a row or a column the padding that suits it.
@@ -157,12 +159,16 @@ private:
     }
 
     Node Placed(std::function<void(Placement&)> change) const;
-    void Place(SceneObject& object) const;
+    /// `inner` with this node's modifiers after its own.
+    Node Around(Node inner) const;
+    void Apply(SceneObject& object, bool keepsPlace) const;
 
     std::string name_;
     std::function<Node(SceneObject&)> describe_;
     std::vector<std::function<void(Placement&)>> placing_;
     std::vector<SceneObject::Builder> steps_;
+    std::optional<Backing> backing_;
+    bool onFrame_ = false;
 };
 
 /// Modifiers on their own, for Node::Inside.

@@ -11,6 +11,7 @@ inline constexpr Color kGold = Color::Hex(0xFFD45E);      ///< Headings and high
 inline constexpr Color kInk = Color::Hex(0x3A2210);       ///< Text on parchment.
 inline constexpr Color kFadedInk = Color::Hex(0x6B4A2A);  ///< Lesser text on parchment.
 inline constexpr Color kRedInk = Color::Hex(0x8A2416);    ///< Headings on parchment.
+inline constexpr Color kTrim = Color::Hex(0xC98A2B);      ///< Gold rules and rims.
 inline constexpr Color kOutline = Color::Hex(0x2B170B);
 inline constexpr Color kDim = Color::Hex(0x0E0A14, 0.62f);  ///< Behind a modal dialog.
 

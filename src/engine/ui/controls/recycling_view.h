@@ -63,9 +63,13 @@ private:
     void Reset();
     void SumHeights();
     int LineAt(float offset) const;
+    void ApproachTarget() const;
+    /// False when measuring has moved lines.
     bool ShowLinesInView();
     void KeepOnly(int firstItem, int endItem);
-    float Show(int itemIndex);
+    /// Returns the height that the item's row asks for.
+    float Show(int itemIndex, bool refill);
+    ViewsHolder& TakeHolder(int itemIndex);
     void PlaceRows() const;
 
     std::vector<Ref<ViewsHolder>> shown_;
@@ -78,6 +82,7 @@ private:
     int columns_ = 1;
     int count_ = 0;
     bool stale_ = true;
+    bool unfilled_ = false;  ///< The shown rows have been recycled in place.
     bool updating_ = false;
     std::optional<Target> target_;
 };

@@ -94,6 +94,7 @@ Extent Image::Measure(Axis axis) {
 void Image::Paint(Painter& painter) {
     const Rect area = Area().LocalRect();
     if (!(FillAmount > 0) || area.IsEmpty() || (sprite_ && sprite_->Region.IsEmpty())) return;
+    if (!sprite_ && Fit == ImageFit::Contain) return;
     const Rect rect = sprite_ ? FittedRect(area, *sprite_, Fit) : area;
     const Rect shown = rect.Intersection(area);
     const auto whole = [&] { return sprite_ ? painter.PatchOf(*sprite_, rect.Size()) : painter.White(); };

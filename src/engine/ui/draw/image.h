@@ -9,7 +9,7 @@ namespace tavo::ui {
 
 enum class ImageFit {
     Stretch,  ///< Fills the rectangle; a sprite with borders is drawn in nine slices.
-    Contain,  ///< As large as fits with its own proportions, centred.
+    Contain,  ///< As large as fits with its own proportions, centred; nothing without a sprite.
     Cover,    ///< Fills the rectangle with its own proportions, cropped.
     Tile,     ///< Repeats at its natural size.
 };

@@ -10,8 +10,9 @@ namespace tavo::ui {
 struct Extent {
     float Min = 0;
     float Preferred = 0;
-    float Flexible = 0;  ///< Its share of what is left over.
-    bool IsOwn = false;  ///< It was given this size; its content has no say.
+    float Flexible = 0;       ///< Its share of what is left over.
+    bool IsOwn = false;       ///< It was given this size; its content has no say.
+    bool OnlyShares = false;  ///< Along a line it gets its share alone, whatever its content asks for.
 };
 
 /// A component whose content has a size of its own.

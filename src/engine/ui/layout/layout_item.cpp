@@ -19,6 +19,11 @@ LayoutItem& LayoutItem::SetFlexible(Axis axis, std::optional<float> weight) {
     return *this;
 }
 
+LayoutItem& LayoutItem::SetOnlyShares(bool onlyShares) {
+    Change(onlyShares_, onlyShares);
+    return *this;
+}
+
 LayoutItem& LayoutItem::SetIgnored(bool ignored) {
     Change(ignored_, ignored);
     MarkGroupDirty();
@@ -32,7 +37,8 @@ Extent LayoutItem::Override(Axis axis, Extent measured) const {
     return {.Min = min,
             .Preferred = std::max(min, preferred),
             .Flexible = flexible_[index].value_or(measured.Flexible),
-            .IsOwn = measured.IsOwn || preferred_[index].has_value()};
+            .IsOwn = measured.IsOwn || preferred_[index].has_value(),
+            .OnlyShares = onlyShares_};
 }
 
 void LayoutItem::OnEnable() {

@@ -13,6 +13,8 @@ public:
     LayoutItem& SetPreferred(Axis axis, std::optional<float> size);
     /// The weight of its share of the room left over. Across a row or a column, any weight makes it fill the group.
     LayoutItem& SetFlexible(Axis axis, std::optional<float> weight);
+    /// Along a row or a column its content has no say in its size, so equal weights give equal sizes.
+    LayoutItem& SetOnlyShares(bool onlyShares);
 
     /// The group leaves an ignored object where its anchors put it.
     bool IsIgnored() const { return ignored_; }
@@ -29,6 +31,7 @@ private:
     std::optional<float> min_[2];
     std::optional<float> preferred_[2];
     std::optional<float> flexible_[2];
+    bool onlyShares_ = false;
     bool ignored_ = false;
 };
 

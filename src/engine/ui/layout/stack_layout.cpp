@@ -44,6 +44,11 @@ StackLayout& StackLayout::SetSpacing(float spacing) {
     return *this;
 }
 
+StackLayout& StackLayout::SetAlong(Axis along) {
+    Change(along_, along);
+    return *this;
+}
+
 StackLayout& StackLayout::SetStretchAcross(bool stretch) {
     Change(stretchAcross_, stretch);
     return *this;
@@ -76,8 +81,11 @@ float StackLayout::Gaps(size_t count) const {
 
 void StackLayout::ArrangeAlong() {
     const std::vector<Rectangle*> members = Members();
-    const std::vector<Extent> extents =
+    std::vector<Extent> extents =
         equalSizes_ ? std::vector(members.size(), Extent{.Flexible = 1}) : MeasureEach(members, along_);
+    for (Extent& extent : extents) {
+        if (extent.OnlyShares && !extent.IsOwn) extent.Min = extent.Preferred = 0;
+    }
     const Extent sum = SumOf(extents);
     const float room = std::max(0.0f, Room(along_) - Gaps(members.size()));
 

@@ -11,6 +11,8 @@ public:
     float Spacing() const { return spacing_; }
     StackLayout& SetSpacing(float spacing);
 
+    StackLayout& SetAlong(Axis along);
+
     /// Across the line, children with no size of their own fill the group. On at first for a column only.
     StackLayout& SetStretchAcross(bool stretch);
 

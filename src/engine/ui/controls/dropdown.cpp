@@ -1,0 +1,149 @@
+#include "engine/ui/controls/dropdown.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/layout/layout_item.h"
+
+namespace tavo::ui {
+namespace {
+
+constexpr int kOpenListOrder = 1000;
+constexpr float kOpenListMargin = 6;
+
+void ShowOption(const DropdownOption& option, Text* text, Image* image) {
+    if (text) text->SetText(option.Text);
+    if (!image) return;
+    image->SetSprite(option.Picture);
+    image->SetEnabled(option.Picture != nullptr);
+    image->Object().SetActive(option.Picture != nullptr);
+}
+
+}  // namespace
+
+void Dropdown::SetOptions(std::vector<DropdownOption> options) {
+    Close();
+    options_ = std::move(options);
+    ShowCaption();
+}
+
+void Dropdown::AddOption(DropdownOption option) {
+    options_.push_back(std::move(option));
+    ShowCaption();
+}
+
+void Dropdown::RemoveOption(int index) {
+    if (index < 0 || index >= OptionCount()) return;
+    Close();
+    options_.erase(options_.begin() + index);
+    ShowCaption();
+}
+
+void Dropdown::ClearOptions() {
+    value_ = 0;
+    SetOptions({});
+}
+
+void Dropdown::SetValue(int value) {
+    const int before = value_;
+    SetValueWithoutNotify(value);
+    if (value_ != before) OnValueChanged(value_);
+}
+
+void Dropdown::SetValueWithoutNotify(int value) {
+    value_ = std::clamp(value, 0, std::max(OptionCount() - 1, 0));
+    ShowCaption();
+}
+
+void Dropdown::Unset() {
+    value_ = OptionCount();
+    ShowCaption();
+}
+
+void Dropdown::Open() {
+    const Canvas* root = Canvas::RootAbove(Object());
+    if (IsOpen() || !IsRunning() || !root || options_.empty()) return;
+
+    popup_ = root->Object().AddChild("Dropdown List", [this](SceneObject& popup) {
+        popup.Add<LayoutItem>().SetIgnored(true);
+        Rectangle::Of(popup).Stretch();
+        popup.Add<Canvas>().SetSortOrder(kOpenListOrder);
+        popup.AddChild("Blocker", [this](SceneObject& blocker) {
+            Rectangle::Of(blocker).Stretch();
+            blocker.Add<Image>().SetColor(kClear);
+            auto& button = blocker.Add<Button>();
+            button.Silent = true;
+            button.OnClick.Add(this, &Dropdown::Close);
+        });
+    });
+
+    SceneObject& list = ListTemplate.Instantiate(popup_.Get());
+    SceneObject& content = list.Get<ScrollView>()->Content->Object();
+    content.AddChild("Template").SetActive(false);
+    for (int index = 0; index < OptionCount(); ++index) AddRow(content, index);
+    PlaceList(list);
+}
+
+void Dropdown::Close() {
+    const Ref<SceneObject> popup = std::exchange(popup_, nullptr);
+    if (!popup) return;
+    popup->SetActive(false);
+    popup->Destroy();
+}
+
+void Dropdown::OnDisable() {
+    Control::OnDisable();
+    Close();
+}
+
+void Dropdown::OnTap(const PointerEvent&) {
+    if (!IsUsable()) return;
+    AnnounceUse();
+    Open();
+}
+
+void Dropdown::ShowCaption() const {
+    ShowOption(value_ < OptionCount() ? options_[value_] : DropdownOption{}, CaptionText.Get(), CaptionImage.Get());
+}
+
+void Dropdown::AddRow(SceneObject& content, int index) {
+    RowTemplate.Instantiate(&content, [this, index](SceneObject& row) {
+        row.SetName(fmt::format("Item {}", index));
+        ShowOption(options_[index], row.Find<Text>("Text"), row.Find<Image>("Icon"));
+        Toggle& toggle = *row.Get<Toggle>();
+        toggle.SetOnWithoutNotify(index == value_);
+        toggle.OnValueChanged.Add(this, [index](Dropdown& dropdown, bool) { dropdown.Choose(index); });
+        if (PrepareRow) PrepareRow(row);
+    });
+}
+
+void Dropdown::PlaceList(SceneObject& list) const {
+    const Rectangle& screen = Rectangle::Of(*popup_);
+    const Rect room = Insets::All(kOpenListMargin).Shrink(screen.LocalRect());
+    const Rect onScreen = Area().ScreenRect();
+    const Rect box{screen.ScreenToLocal(onScreen.Min), screen.ScreenToLocal(onScreen.Max)};
+
+    ScrollView& scroll = *list.Get<ScrollView>();
+    Rectangle& area = Rectangle::Of(list).Place(kCentre, {0, 0}, {box.Width(), room.Height()});
+    ForceLayout(list);
+    const float wanted = scroll.Content->Height() + area.Height() - scroll.Viewport().Height();
+
+    const float below = box.Min.y - room.Min.y;
+    const float above = room.Max.y - box.Max.y;
+    const bool downwards = wanted <= below || below >= above;
+    const float height = std::min(wanted, downwards ? below : above);
+    const float middle = downwards ? box.Min.y - height / 2 : box.Max.y + height / 2;
+    area.Place(kCentre, {box.Centre().x, middle}, {box.Width(), height});
+
+    if (value_ >= OptionCount()) return;
+    const float rowHeight = scroll.Content->Height() / static_cast<float>(OptionCount());
+    scroll.SetOffset({0, (static_cast<float>(value_) + 0.5f) * rowHeight - scroll.Viewport().Height() / 2});
+}
+
+void Dropdown::Choose(int index) {
+    Close();
+    SetValue(index);
+}
+
+}  // namespace tavo::ui

@@ -1,0 +1,84 @@
+#include "engine/ui/layout/content_fitter.h"
+#include "engine/ui/layout/layout_item.h"
+#include "scenes/kit/containers.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/displays.h"
+#include "scenes/kit/parts.h"
+
+namespace tavo::kit {
+namespace {
+
+/// Around a dialog; the ribbon and the close button stand out into it.
+constexpr ui::Insets kDialogClearance{8, 20, 8, 6};
+constexpr float kFramePadding = 18;
+constexpr float kPaddingUnderRibbon = 36;
+constexpr float kRibbonRise = 16;
+constexpr float kCloseButtonSize = 42;
+
+/// Keeps a dialog as large as it wants to be, or as its parent allows.
+class DialogFit : public ui::Widget {
+public:
+    Vector2 Wanted{0};
+
+    void OnCreate() override {
+        if (ui::Rectangle* parent = Area().Parent()) parent->Resized.Add(this, &DialogFit::Refit);
+    }
+    void OnEnable() override { Refit(); }
+
+private:
+    void Refit() const {
+        const ui::Rectangle* parent = Area().Parent();
+        if (!parent || parent->LocalRect().IsEmpty()) return;
+        const Vector2 room = glm::max(parent->Size() - kDialogClearance.Total(), theme::kTouch);
+        for (const ui::Axis axis : ui::kAxes) {
+            const int i = ui::IndexOf(axis);
+            if (Area().AnchorMin()[i] != Area().AnchorMax()[i]) continue;
+            if (Wanted[i] > 0) {
+                Area().SetSize(axis, std::min(Wanted[i], room[i]));
+            } else {
+                Object().GetOrAdd<ui::ContentFitter>().Fit(axis, 0, room[i]);
+            }
+        }
+    }
+};
+
+Node FramedDialog(std::string name, std::string title, Vector2 size, Nodes children, bool parchment) {
+    const float side = kFramePadding + (parchment ? theme::kGap : 0);
+    const float top = title.empty() ? side : kPaddingUnderRibbon + (parchment ? theme::kSmallGap : 0);
+    const auto frame = [=](SceneObject& object) {
+        object.GetOrAdd<ui::Image>().SetSprite(parchment ? "skin/window_parchment" : "skin/window");
+        object.GetOrAdd<Ground>().Light = parchment;
+        object.Add<ui::ColumnLayout>().SetPadding({side, top, side, side});
+        object.Add<DialogFit>().Wanted = ui::Rectangle::Of(object).AskedSize();
+
+        SceneObject& content = Column("Content").Build(object);
+        content.GetOrAdd<ui::LayoutItem>().SetFlexible(ui::Axis::Vertical, 1.0f);
+        if (!title.empty()) Ribbon("Title", title).At(ui::kTop, {0, kRibbonRise}).Build(object);
+        object.Add<ContentLink>().Content = content;
+    };
+    return Node(std::move(name))
+        .At(ui::kCentre, {0, (kDialogClearance.Bottom - kDialogClearance.Top) / 2})
+        .Size(size.x, size.y)
+        .Do(frame)
+        .Add(std::move(children));
+}
+
+}  // namespace
+
+Node Modal(std::string name, Nodes children) {
+    return Art(std::move(name)).Tint(theme::kDim).Fill().Add(std::move(children));
+}
+
+Node Dialog(std::string name, std::string title, Vector2 size, Nodes children) {
+    return FramedDialog(std::move(name), std::move(title), size, std::move(children), false);
+}
+
+Node ParchmentDialog(std::string name, std::string title, Vector2 size, Nodes children) {
+    return FramedDialog(std::move(name), std::move(title), size, std::move(children), true);
+}
+
+Node CloseButton(std::string name) {
+    return IconButton(std::move(name), "close", Hue::Red, kCloseButtonSize).At(ui::kTopRight, {4, 10}).OnFrame();
+}
+
+}  // namespace tavo::kit
