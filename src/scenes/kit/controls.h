@@ -39,6 +39,6 @@ Node DropdownBox(std::string name, std::vector<std::string> options = {});
 
 /// A ui::TextInput.
 Node InputBox(std::string name, std::string placeholder = {}, ui::ContentType content = ui::ContentType::Standard,
-              int characterLimit = 0);
+    int characterLimit = 0);
 
 }  // namespace tavo::kit

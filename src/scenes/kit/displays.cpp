@@ -79,7 +79,7 @@ Node Ribbon(std::string name, std::string text) {
 
 Node SectionTitle(std::string name, std::string text) {
     return Row(std::move(name),
-               {Divider().Grow(), Label("Text", std::move(text), Style::Heading).OneLine(), Divider().Grow()});
+        {Divider().Grow(), Label("Text", std::move(text), Style::Heading).OneLine(), Divider().Grow()});
 }
 
 Node Badge(std::string name, std::string text) {
@@ -103,7 +103,7 @@ Node ProgressBar(std::string name, Color color, float amount, std::string text) 
         .Height(20)
         .Do(Greedy(ui::Axis::Horizontal, 40, 120))
         .Add({fill.With<ui::Image>([amount](ui::Image& image) { image.FillAmount = amount; }),
-              Label("Text", std::move(text), Style::HudSmall).OneLine().Centred().Fill()});
+            Label("Text", std::move(text), Style::HudSmall).OneLine().Centred().Fill()});
 }
 
 Node ItemSlot(std::string name, std::string icon, float size, std::string text) {
@@ -114,14 +114,14 @@ Node ItemSlot(std::string name, std::string icon, float size, std::string text) 
 }
 
 Node PriceTag(std::string name, std::string icon, std::string text) {
-    return Row(std::move(name),
-               {Icon("Icon", std::move(icon), 24), Label("Text", std::move(text), Style::Strong).OneLine()})
+    return Row(
+        std::move(name), {Icon("Icon", std::move(icon), 24), Label("Text", std::move(text), Style::Strong).OneLine()})
         .Gap(theme::kSmallGap);
 }
 
 Node StatLine(std::string name, std::string title, std::string value) {
     return Row(std::move(name), {Label("Title", std::move(title)).Grow(),
-                                 Label("Value", std::move(value), Style::Strong).Align(ui::kMiddleRight)});
+                                    Label("Value", std::move(value), Style::Strong).Align(ui::kMiddleRight)});
 }
 
 }  // namespace tavo::kit

@@ -51,15 +51,13 @@ Node Node::Do(SceneObject::Builder step) const {
 }
 
 Node Node::Inside(std::string path, Node changes) const {
-    return Do([path = std::move(path), changes = std::move(changes)](SceneObject& object) {
-        changes.Apply(PartObject(object, path), changes.placing_.empty());
-    });
+    return Do([path = std::move(path), changes = std::move(changes)](
+                  SceneObject& object) { changes.Apply(PartObject(object, path), changes.placing_.empty()); });
 }
 
 Node Node::Rename(std::string path, std::string name) const {
-    return Do([path = std::move(path), name = std::move(name)](SceneObject& object) {
-        PartObject(object, path).SetName(name);
-    });
+    return Do([path = std::move(path), name = std::move(name)](
+                  SceneObject& object) { PartObject(object, path).SetName(name); });
 }
 
 SceneObject& Node::PartObject(SceneObject& object, std::string_view path) {

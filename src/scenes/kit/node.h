@@ -103,9 +103,8 @@ public:
     /// Listens to a toggle, slider, drop-down or text input: `OnChange<ui::Slider>(settings, &Settings::OnTrees)`.
     template <class Control, class Owner, class Action, class... Bound>
     Node OnChange(Owner&& owner, Action action, Bound... bound) const {
-        return With<Control>([listener = WeakBind(owner, std::move(action), std::move(bound)...)](Control& control) {
-            control.OnValueChanged.Add(listener);
-        });
+        return With<Control>([listener = WeakBind(owner, std::move(action), std::move(bound)...)](
+                                 Control& control) { control.OnValueChanged.Add(listener); });
     }
     /// A tap hides the nearest object above it that has this name.
     Node Closes(std::string name) const;
@@ -181,7 +180,7 @@ inline Node Edit() {
 template <class T>
 Node Owned(std::string name, std::function<Node(T&)> describe) {
     return {std::move(name),
-            [describe = std::move(describe)](SceneObject& object) { return describe(object.GetOrAdd<T>()); }};
+        [describe = std::move(describe)](SceneObject& object) { return describe(object.GetOrAdd<T>()); }};
 }
 
 /// `make(i)` for each i below `count`.

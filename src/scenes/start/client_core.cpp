@@ -18,8 +18,8 @@ void SetUpHub(const TownScene& town) {
     town.Manager<NetworkManager>();
     town.Hub.UserId = Config::Text("UserId");
     town.Hub.LocalAppSettingsSO = AppSettingsDataHolder::Load();
-    town.Hub.OnWorldVisible.Add(town.MainCamera,
-                                [](Camera& camera, bool visible) { camera.Layers = visible ? kAllLayers : 0; });
+    town.Hub.OnWorldVisible.Add(
+        town.MainCamera, [](Camera& camera, bool visible) { camera.Layers = visible ? kAllLayers : 0; });
 }
 
 void AddSceneFlow(const TownScene& town) {
@@ -44,9 +44,9 @@ void AddSound(const TownScene& town) {
     sound.MusicAS->SetVolume(kMusicVolume);
     sound.SFXAS = town.Managers.AddChild("Effects").Add<AudioSource>();
     sound.Music = {AudioClip::Load("music/harbour_morning"), AudioClip::Load("music/lantern_evening")};
-    sound.SFX = {AudioClip::Load("effects/window_open"),  AudioClip::Load("effects/order_placed"),
-                 AudioClip::Load("effects/coins_earned"), AudioClip::Load("effects/building_placed"),
-                 AudioClip::Load("effects/button_click"), AudioClip::Load("effects/pop_up_open")};
+    sound.SFX = {AudioClip::Load("effects/window_open"), AudioClip::Load("effects/order_placed"),
+        AudioClip::Load("effects/coins_earned"), AudioClip::Load("effects/building_placed"),
+        AudioClip::Load("effects/button_click"), AudioClip::Load("effects/pop_up_open")};
 }
 
 }  // namespace
