@@ -11,11 +11,15 @@ set(TAVO_PRECOMPILED_HEADERS
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
 target_precompile_headers(tavo_precompiled PRIVATE ${TAVO_PRECOMPILED_HEADERS})
 
-# Adds every source below `folder`, except a main.cpp, to `target`. The sources of one directory are compiled as one
-# unit, so names in their anonymous namespaces must differ.
+# tavo_add_sources(<target> <folder> [EXCEPT <subfolder>]) adds every source below the folder but a main.cpp. The
+# sources of one directory are compiled as one unit, so names in their anonymous namespaces must differ.
 function(tavo_add_sources target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCEPT" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${arg_EXCEPT}/")
+    endif()
     if(NOT sources)
         set(sources ${CMAKE_BINARY_DIR}/precompiled.cpp)
     endif()

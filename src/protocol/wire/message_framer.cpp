@@ -55,7 +55,7 @@ void MessageFramer::Deliver(std::string_view object, std::vector<MessagePtr>& me
     strayBytesLogged_ = false;
     try {
         messages.push_back(ReadMessage(object, parser_));
-    } catch (const JsonError& error) {
+    } catch (const std::exception& error) {
         Log::Format(Log::Level::Exception, "Dropped a message of {} bytes: {}", object.size(), error.what());
     }
 }
