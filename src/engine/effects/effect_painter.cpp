@@ -30,11 +30,11 @@ void EffectPainter::Paint(ComponentList<EffectVisual>& visuals, const PlannedVie
     seen_.clear();
     visuals.ForEach([&](const EffectVisual& visual) {
         if ((view.Layers & MaskOf(visual.Object().Layer())) == 0) return;
-        seen_.push_back({&visual, glm::distance(visual.Object().Position(), view.Eye.Position)});
+        seen_.push_back({&visual, glm::distance(visual.Object().Position(), view.Eye.Position), seen_.size()});
     });
     if (seen_.empty()) return;
     std::ranges::sort(
-        seen_, {}, [](const Entry& entry) { return std::tuple(entry.Visual->Order, -entry.Distance, entry.Visual); });
+        seen_, {}, [](const Entry& entry) { return std::tuple(entry.Visual->Order, -entry.Distance, entry.Arrival); });
 
     Sheet& sheet = SheetFor(view.Index);
     MeshData& data = sheet.Geometry->Edit();

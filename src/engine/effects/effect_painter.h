@@ -24,6 +24,7 @@ private:
     struct Entry {
         const EffectVisual* Visual;
         float Distance;
+        size_t Arrival = 0;  ///< Keeps the parts of one effect in the order of its recipe.
     };
 
     Sheet& SheetFor(size_t view);

@@ -12,7 +12,7 @@ namespace {
 struct LoadedSkillEffects {
     LoadedSkillEffects() {
         for (const DataNode& entry : DataNode::LoadAsset("effects/skill_effects.json").Items()) {
-            entry.AllowOnly({"id", "effect"});
+            entry.AllowOnly({"id", "effect", "shown"});
             Holder->SkillsVFX.push_back(
                 {static_cast<Vfx>(entry["id"].As<int>()), LoadEffect(entry["effect"].As<std::string>())});
         }
