@@ -19,6 +19,7 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/pointer/focus.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "tests/support/layout_audit.h"
 
 namespace tavo::test {
 namespace {
@@ -230,6 +231,7 @@ void Player::ScreenshotAllSizes(std::string_view name) {
         Resize(size.x, size.y);
         const std::string sizedName = fmt::format("{}-{}x{}", name, size.x, size.y);
         Screenshot(sizedName);
+        for (const std::string& fault : AuditLayout()) ADD_FAILURE() << sizedName << ": " << fault;
     }
     Resize(original.x, original.y);
 }

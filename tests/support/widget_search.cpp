@@ -1,6 +1,6 @@
 #include "tests/support/widget_search.h"
 
-#include <algorithm>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -66,8 +66,11 @@ bool LiesWithin(const SceneObject& object, std::string_view path) {
     return path.empty() || GapsIn(path, object) || (object.Parent() && LiesWithin(*object.Parent(), path));
 }
 
-void CollectObjects(SceneObject& object, std::string_view path, std::vector<SceneObject*>& found) {
-    if (GapsIn(path, object)) found.push_back(&object);
+/// By whether they are hidden, then by the gaps in their path.
+using RankedObjects = std::multimap<std::pair<bool, int>, SceneObject*>;
+
+void CollectObjects(SceneObject& object, std::string_view path, RankedObjects& found) {
+    if (const auto gaps = GapsIn(path, object)) found.emplace(std::pair(!object.IsActive(), *gaps), &object);
     for (SceneObject* child : object.Children()) CollectObjects(*child, path, found);
 }
 
@@ -108,10 +111,10 @@ PlayError::PlayError(std::string_view problem)
     : std::runtime_error(fmt::format("{}\nThe screen shows: {}", problem, fmt::join(ShownTexts(), " | "))) {}
 
 std::vector<SceneObject*> ObjectsAt(std::string_view path) {
+    RankedObjects ranked;
+    for (SceneObject* top : EngineState<Scenes>().TopObjects()) CollectObjects(*top, path, ranked);
     std::vector<SceneObject*> found;
-    for (SceneObject* top : EngineState<Scenes>().TopObjects()) CollectObjects(*top, path, found);
-    std::ranges::stable_sort(
-        found, {}, [path](const SceneObject* object) { return std::pair(!object->IsActive(), GapsIn(path, *object)); });
+    for (const auto& [rank, object] : ranked) found.push_back(object);
     return found;
 }
 
