@@ -1,0 +1,62 @@
+#include "arena/battle/effects/chain_visual.h"
+
+#include "arena/battle/fighter/character_behaviour.h"
+#include "arena/battle/skill_engine/effect_object.h"
+#include "arena/battle/skill_engine/vfx_id.h"
+#include "base/scene_helpers.h"
+#include "engine/time/tween.h"
+
+namespace tavo {
+namespace {
+
+constexpr float kChainMoveSeconds = 0.3f;
+constexpr float kChainHideSeconds = 2;
+
+LineEffect* FindLine(const SceneObject& chain, std::string_view name) {
+    const SceneObject* part = KeshServer::Utilities::GetChildByName(chain, name);
+    return part ? part->Get<LineEffect>() : nullptr;
+}
+
+}  // namespace
+
+void ChainVisual::FindParts() {
+    if (chainLine_) return;
+    chainLine_ = FindLine(Object(), kChainLinePart);
+    energyLine_ = FindLine(Object(), kEnergyLinePart);
+    sparks_ = Object().Get<ParticleSystem>();
+    if (chainLine_) tilingPerUnit_ = chainLine_->Tiling;
+}
+
+void ChainVisual::ExpandAnim(const Fighter& from, const Fighter& to) {
+    FindParts();
+    expanding_ = true;
+    Span(from, to, 0, 0);
+    EffectObject(Object()).Show();
+    Tween::Progress(kChainMoveSeconds, WeakBind(this, &ChainVisual::Span, from, to, 0.0f))
+        .OnComplete(WeakBind(this, [](ChainVisual& chain) { chain.expanding_ = false; }));
+}
+
+void ChainVisual::Follow(const Fighter& from, const Fighter& to) {
+    if (!expanding_) Span(from, to, 0, 1);
+}
+
+void ChainVisual::RemoveAnim(const Fighter& from, const Fighter& to) {
+    expanding_ = true;
+    EffectObject(Object()).FadeOut(kChainHideSeconds);
+    Tween::Progress(kChainMoveSeconds,
+                    WeakBind(this, [from, to](ChainVisual& chain, float start) { chain.Span(from, to, start, 1); }));
+}
+
+void ChainVisual::Span(const Fighter& from, const Fighter& to, float start, float end) const {
+    if (!from || !to) return;
+    const float length = glm::distance(from->Chest(), to->Chest());
+    Object().SetPosition(from->Chest());
+    Object().LookAt(to->Chest());
+    for (const Ref<LineEffect>& line : {chainLine_, energyLine_}) {
+        if (line) line->Points = {kForward * length * start, kForward * length * end};
+    }
+    if (chainLine_) chainLine_->Tiling = tilingPerUnit_ * length * (end - start);
+    if (sparks_) sparks_->Shape.Length = length * end;
+}
+
+}  // namespace tavo
