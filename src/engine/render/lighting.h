@@ -8,8 +8,8 @@ namespace tavo {
 
 /// The sky, the light that comes from everywhere, and the haze. The defaults are a clear, warm day.
 struct Ambience {
-    Color SkyLight = Color::Hex(0xB1BEDA);     ///< Falls on what faces up.
-    Color GroundLight = Color::Hex(0xA3947F);  ///< Falls on what faces down.
+    Color SkyLight = Color::Hex(0xB2BFE0);     ///< Falls on what faces up.
+    Color GroundLight = Color::Hex(0xC4AE98);  ///< Falls on what faces down.
     Color Zenith = Color::Hex(0x5C9FE0);
     Color Haze = Color::Hex(0xCFE4EE);  ///< Also the sky's colour at the horizon.
     float HazeStart = 60;               ///< Distances from the camera.
@@ -20,7 +20,7 @@ struct Ambience {
     float ShadowDistance = 40;  ///< The least distance up to which shadows show; it grows as the camera rises.
 };
 
-inline constexpr Color kSunColor = Color::Hex(0xFFEBC8);
+inline constexpr Color kSunColor = Color::Hex(0xF4DEB8);
 
 struct DirectionalLight {
     Vector3 Direction = -kUp;  ///< In which the light travels.
@@ -37,8 +37,10 @@ struct PointLight {
 
 /// All the light that one view sees.
 struct Lighting {
-    /// Warm sunlight from over the left shoulder of someone who looks along `yaw`.
+    /// Warm sunlight from over the right shoulder of someone who looks along `yaw`.
     static Lighting Daylight(float yaw);
+    /// The same by night, with the lamps lit.
+    static Lighting Moonlight(float yaw);
 
     Ambience Air;
     DirectionalLight Sun;
