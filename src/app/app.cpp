@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/dev/dev_scenes.h"
 #include "scenes/town_scene.h"
+#include "services/services.h"
 
 namespace tavo {
 namespace {
@@ -35,6 +36,7 @@ void LoadDevScene(const std::string& name) {
 App::App(Options options) : options_(std::move(options)) {
     SetDevelopmentBuild(options_.Development);
     Screen::SetWindowSize(options_.Size);
+    Services::Current() = Services::Local();
     UseDataFolder(options_.DataFolder);
     Config::OverrideFromFile(DataFolder() / "settings.conf");
     for (const auto& [key, value] : options_.Settings) Config::Override(key, value);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/start/client_core.h"
+#include "scenes/start/start_screen.h"
 
 namespace tavo {
 namespace {
@@ -20,7 +21,7 @@ void AddParts(const TownScene& town) {
 
     // The arena's scenes.
 
-    // What covers the game.
+    AddStartScreen(town);
 }
 
 void BuildTownScene(Scene& scene) {

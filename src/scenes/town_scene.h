@@ -25,11 +25,8 @@ struct TownScene {
     }
 };
 
-/// The sort orders of the canvases that cover the game; every other canvas stays below them.
-namespace canvas_order {
-inline constexpr int kStartScreen = 1000;
-inline constexpr int kDevelopment = 1100;
-}  // namespace canvas_order
+/// The sort order of the canvas that covers the game; every other canvas stays below it.
+inline constexpr int kStartScreenOrder = 1000;
 
 /// Loads the town scene, which the game starts in and which stays loaded. Throws AssetError.
 void LoadTownScene();

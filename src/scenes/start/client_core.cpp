@@ -6,6 +6,7 @@
 #include "core/storage/storage_manager.h"
 #include "engine/platform/config.h"
 #include "engine/render/rendering.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/sprites/sprite_library.h"
 #include "protocol/connection/network_manager.h"
 
@@ -47,6 +48,7 @@ void AddSound(const TownScene& town) {
     sound.SFX = {AudioClip::Load("effects/window_open"), AudioClip::Load("effects/order_placed"),
         AudioClip::Load("effects/coins_earned"), AudioClip::Load("effects/building_placed"),
         AudioClip::Load("effects/button_click"), AudioClip::Load("effects/pop_up_open")};
+    ui::ControlUsed().Add(sound, &SoundManager::PlaySFX, SoundManager::SFXSound::ButtonClick);
 }
 
 }  // namespace
