@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/effects/recipe/visual_reader.h"
+#include "engine/models/model.h"
 #include "engine/scene/engine.h"
 
 namespace tavo {
@@ -30,6 +31,7 @@ struct EffectPart {
     Vector3 Turn{0};
     float Scale = 1;
     VisualMaker Visual;
+    std::optional<Model> Solid;
     std::optional<DataNode> Goal;  ///< The name of one of the effect's outermost parts.
     std::vector<EffectPart> Parts;
 };
@@ -50,6 +52,7 @@ EffectPart ReadEffectPart(const DataNode& source, const PartSetting& outer, int 
     const PartSetting setting = ReadSetting(fields, outer);
     EffectPart part{.Visual = ReadVisual(fields, setting)};
     if (part.Visual) part.Goal = fields.Find("goal");
+    if (const std::optional<DataNode> model = fields.Find("model")) part.Solid = LoadModel(model->As<std::string>());
     // The root is named and placed by whoever shows the effect.
     if (depth > 0) {
         fields.Read("name", part.Name);
@@ -77,6 +80,7 @@ void FillEffectPart(const EffectPart& part, SceneObject& object, const SceneObje
         children.push_back(&object.AddChild(inner.Name));
         children.back()->SetLocal(inner.Position, FromEuler(inner.Turn), Vector3(inner.Scale));
     }
+    if (part.Solid) part.Solid->AddTo(object);
     if (part.Visual) part.Visual(object).Goal = part.Goal ? root.Find(part.Goal->As<std::string>()) : nullptr;
     for (size_t i = 0; i < children.size(); ++i) FillEffectPart(part.Parts[i], *children[i], root);
 }

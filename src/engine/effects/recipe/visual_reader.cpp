@@ -7,6 +7,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/effects/shape_atlas.h"
 #include "engine/effects/trail.h"
+#include "engine/models/model.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -127,6 +128,15 @@ void ReadFigure(PartFields& fields, ParticleSettings& settings) {
     ReadRange(fields, "spin", settings.Spin);
 }
 
+void ReadBody(PartFields& fields, ParticleSettings& settings) {
+    const std::optional<DataNode> body = fields.Find("body");
+    if (!body) return;
+    settings.Body = LoadModel(body->As<std::string>()).RootMesh();
+    if (!settings.Body) body->Fail("has no shapes outside its nodes");
+    fields.Read("tumble", settings.Tumbles);
+    fields.Read("rim", settings.Rim);
+}
+
 template <class Visual>
 VisualMaker MakerOf(std::shared_ptr<Visual> original, PartFields& fields) {
     fields.Read("order", original->Order);
@@ -139,6 +149,7 @@ VisualMaker ReadParticles(PartFields& fields, const EffectLook& look, float dela
     ReadBirths(fields, system->Settings);
     ReadMotion(fields, system->Settings);
     ReadFigure(fields, system->Settings);
+    ReadBody(fields, system->Settings);
     ReadEmissionShape(fields, system->Shape);
     return MakerOf(system, fields);
 }
