@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/messages/responses.h"
+#include "server/net/tcp_host.h"
 #include "server/player/player.h"
 
 namespace tavo::server {
@@ -28,7 +29,7 @@ struct Exchange {
     MessagePtr Request;
     /// Has the rules carry the request out and fills Replies. Happens by itself unless Refuse or Drop was called.
     std::function<void()> Serve;
-    std::vector<MessagePtr> Replies;  ///< The first gets the request's MessageGuid.
+    std::vector<MessagePtr> Replies;  ///< The last is the answer, and gets the request's MessageGuid.
     bool Settled = false;             ///< The rules have seen the request, or never will.
     bool Held = false;                ///< The replies wait for ReleaseHeldReplies.
 
@@ -48,7 +49,7 @@ public:
     ~LocalServer();
 
     uint16_t Port() const;
-    /// "http://127.0.0.1:<port>"
+    /// "http://127.0.0.1:<port>"; empty without a web port.
     std::string WebAddress() const;
 
     /// Unix seconds.
@@ -61,10 +62,13 @@ public:
     void EditPlayer(const std::string& token, const std::function<void(Player&)>& edit);
     /// A deep copy of that player's state.
     PlayerState ReadPlayer(const std::string& token);
-    /// Serves a request without a connection or the interceptor, and returns what would have been sent.
+    /// Serves a request without a connection or the interceptor, and returns what would have been sent, the answer
+    /// last.
     std::vector<MessagePtr> Ask(const std::string& token, const MessagePtr& request);
     /// The account of each connection that is signed in. An account's name also serves as its token.
     std::vector<std::string> SignedIn() const;
+    /// One entry for each open connection.
+    std::vector<Traffic> Connections() const;
 
     /// Shows `interceptor` every later request, pings and sign-ins included. An empty one ends that.
     void Intercept(Interceptor interceptor);

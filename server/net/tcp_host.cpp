@@ -47,13 +47,20 @@ public:
 
     void Send(ConnectionId id, std::string_view bytes) {
         const auto found = connections_.find(id);
-        if (found == connections_.end()) return;
+        if (found == connections_.end() || bytes.empty()) return;
+        found->second->Counts.BytesSent += bytes.size();
         found->second->Waiting += bytes;
         if (found->second->Writing.empty()) Write(found->second);
     }
 
     void CloseAll() {
         while (!connections_.empty()) Close(connections_.begin()->first);
+    }
+
+    std::vector<Traffic> Connections() const {
+        std::vector<Traffic> traffic;
+        for (const auto& [id, connection] : connections_) traffic.push_back(connection->Counts);
+        return traffic;
     }
 
 private:
@@ -66,6 +73,7 @@ private:
         std::array<char, 8192> Received;
         std::string Writing;
         std::string Waiting;
+        Traffic Counts;
     };
 
     void Pulse() {
@@ -93,12 +101,14 @@ private:
     }
 
     void Read(const std::shared_ptr<Connection>& connection) {
-        connection->Socket.async_read_some(asio::buffer(connection->Received),
-                                           [this, connection](std::error_code error, size_t size) {
-                                               if (error || !connection->Socket.is_open()) return Close(connection->Id);
-                                               listener_.OnBytes(connection->Id, {connection->Received.data(), size});
-                                               Read(connection);
-                                           });
+        connection->Socket.async_read_some(
+            asio::buffer(connection->Received), [this, connection](std::error_code error, size_t size) {
+                if (error || !connection->Socket.is_open()) return Close(connection->Id);
+                if (!listener_.OnBytes(connection->Id, {connection->Received.data(), size}))
+                    return Close(connection->Id);
+                connection->Counts.BytesServed += size;
+                Read(connection);
+            });
     }
 
     void Write(const std::shared_ptr<Connection>& connection) {
@@ -151,6 +161,10 @@ void TcpHost::Send(ConnectionId id, std::string_view bytes) {
 
 void TcpHost::CloseAll() {
     sockets_->CloseAll();
+}
+
+std::vector<Traffic> TcpHost::Connections() const {
+    return sockets_->Connections();
 }
 
 }  // namespace tavo::server

@@ -5,18 +5,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavo::server {
 
 /// Names one accepted connection; never reused by its host.
 using ConnectionId = uint64_t;
 
+/// How much has gone through one connection, for a client that waits until it has seen every answer.
+struct Traffic {
+    uint64_t BytesServed = 0;  ///< Read and fully handled.
+    uint64_t BytesSent = 0;    ///< Written, or queued for that.
+};
+
 /// Accepts connections on the loopback interface and moves their bytes. Knows nothing of messages.
-/// It runs on a thread of its own, which makes the listener's calls and is the only one to use `Send` and `CloseAll`.
+/// It runs on a thread of its own, which makes the listener's calls and alone may use the operations below Run.
 class TcpHost {
 public:
     struct Listener {
-        std::function<void(ConnectionId, std::string_view bytes)> OnBytes;
+        /// Returns whether the connection is to stay open.
+        std::function<bool(ConnectionId, std::string_view bytes)> OnBytes;
         std::function<void(ConnectionId)> OnClosed;
         /// Called a few times a second.
         std::function<void()> OnPulse;
@@ -34,6 +42,8 @@ public:
 
     void Send(ConnectionId id, std::string_view bytes);
     void CloseAll();
+    /// One entry for each open connection.
+    std::vector<Traffic> Connections() const;
 
 private:
     class Sockets;

@@ -67,6 +67,25 @@ std::optional<Picture> TakeSurface(SDL_Surface* decoded) {
     return picture;
 }
 
+/// `save` writes a surface to a stream and returns 0 when that went well.
+std::string Encode(const Picture& picture, int (*save)(SDL_Surface*, SDL_RWops*)) {
+    const OwnedSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || picture.IsEmpty()) return {};
+    auto* row = static_cast<std::byte*>(surface->pixels);
+    for (int y = picture.Height() - 1; y >= 0; --y, row += surface->pitch) {
+        std::memcpy(row, picture.Row(y).data(), picture.Row(y).size_bytes());
+    }
+
+    // Noise comes out a little larger than it went in.
+    std::string bytes(picture.Pixels().size_bytes() * 3 / 2 + 1024, '\0');
+    const OwnedStream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!stream || save(surface.get(), stream.get()) != 0) return {};
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<Picture> DecodePicture(std::string_view bytes) {
@@ -90,21 +109,14 @@ Picture LoadSvg(std::string_view name, int width, int height) {
 }
 
 std::string EncodePng(const Picture& picture) {
-    const OwnedSurface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || picture.IsEmpty()) return {};
-    auto* row = static_cast<std::byte*>(surface->pixels);
-    for (int y = picture.Height() - 1; y >= 0; --y, row += surface->pitch) {
-        std::memcpy(row, picture.Row(y).data(), picture.Row(y).size_bytes());
-    }
+    return Encode(picture, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
 
-    // Noise comes out a little larger than it went in.
-    std::string bytes(picture.Pixels().size_bytes() * 3 / 2 + 1024, '\0');
-    const OwnedStream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return {};
-    bytes.resize(SDL_RWtell(stream.get()));
-    return bytes;
+std::string EncodeJpeg(const Picture& picture) {
+    return Encode(picture, [](SDL_Surface* surface, SDL_RWops* stream) {
+        constexpr int kQuality = 95;
+        return IMG_SaveJPG_RW(surface, stream, 0, kQuality);
+    });
 }
 
 std::error_code WritePng(const std::filesystem::path& path, const Picture& picture) {

@@ -25,6 +25,8 @@ Picture LoadSvg(std::string_view name, int width = 0, int height = 0);
 
 /// The content of a PNG file; empty for an empty picture.
 std::string EncodePng(const Picture& picture);
+/// The same as a JPEG file, which has no alpha.
+std::string EncodeJpeg(const Picture& picture);
 
 /// Makes missing folders.
 [[nodiscard]] std::error_code WritePng(const std::filesystem::path& path, const Picture& picture);
