@@ -1,12 +1,14 @@
 #include "scenes/dev/dev_scenes.h"
 
 #include "engine/scene/scene.h"
+#include "scenes/dev/hamlet_scene.h"
 
 namespace tavo {
 
 std::vector<DevScene> DevScenes() {
     return {
         {"empty", [](Scene&) {}},
+        {"hamlet", BuildHamlet},
     };
 }
 

@@ -1,0 +1,64 @@
+#include "scenes/dev/hamlet_scene.h"
+
+#include "engine/core/random.h"
+#include "engine/models/model.h"
+#include "engine/models/palette.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace tavo {
+namespace {
+
+constexpr float kHamletYaw = 200;
+
+SceneObject& PlaceAroundGreen(Scene& scene, const Model& model, float heading, float distance) {
+    SceneObject& object = scene.AddObject(model.Template().Name(), [&model](SceneObject& made) { model.AddTo(made); });
+    object.SetLocal(FromEuler({0, heading, 0}) * kForward * distance, FromEuler({0, heading + 180, 0}), Vector3(1));
+    return object;
+}
+
+void AddHamletCottages(Scene& scene) {
+    const Model cottage = LoadModel("buildings/cottage_0");
+    float heading = kHamletYaw - 100;
+    for (const char* name : {"roof_red", "roof_blue", "roof_red", "thatch", "teal"}) {
+        MeshRenderer& renderer = *PlaceAroundGreen(scene, cottage, heading, 5).Get<MeshRenderer>();
+        Material& roof = *renderer.OwnMaterials()[cottage.MaterialIndex("roof")];
+        const Color color = PaletteColor(name).value_or(kWhite);
+        roof.SetColor("_Base_color", color);
+        roof.SetColor("_Detail_color", Lerp(color, kWhite, 0.15f));
+        heading += 50;
+    }
+}
+
+void AddHamletTrees(Scene& scene) {
+    constexpr int kTrees = 70;
+    Random chance(1);
+    for (int i = 0; i < kTrees; ++i) {
+        const float heading = kHamletYaw + chance.Range(-115.0f, 115.0f);
+        SceneObject& tree = PlaceAroundGreen(scene, LoadModel("trees/oak"), heading, chance.Range(8.0f, 20.0f));
+        tree.SetLocalScale(Vector3(chance.Range(1.0f, 1.6f)));
+    }
+}
+
+}  // namespace
+
+void BuildHamlet(Scene& scene) {
+    scene.AddObject("Camera", [](SceneObject& object) {
+        object.SetEulerAngles({32, kHamletYaw, 0});
+        object.SetPosition(kUp - object.Forward() * 18.0f);
+        auto& camera = object.Add<Camera>();
+        camera.IsMain = true;
+        camera.FieldOfView = 40;
+    });
+    scene.AddObject("Sun", [](SceneObject& object) {
+        object.SetRotation(LookRotation(Lighting::Daylight(kHamletYaw).Sun.Direction));
+        object.Add<Light>().ShadowStrength = 1;
+    });
+    scene.AddObject("Green", [](SceneObject& object) { LoadModel("dev/green").AddTo(object); });
+    AddHamletCottages(scene);
+    AddHamletTrees(scene);
+}
+
+}  // namespace tavo
