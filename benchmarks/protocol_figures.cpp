@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <simdjson.h>
 
@@ -11,8 +12,6 @@
 
 namespace tavo::bench {
 namespace {
-
-using KeshServer::MessageFramer;
 
 std::shared_ptr<KeshServer::Building> WiredBuilding(int index) {
     constexpr int kKinds = 24;
@@ -48,30 +47,37 @@ std::string MapUpdateText(int buildings) {
     return update.ToJson();
 }
 
-/// The time includes freeing the message.
-void DecodeInChunks(MessageFramer& framer, std::string_view text, size_t chunkSize) {
-    size_t messages = 0;
-    for (size_t start = 0; start < text.size(); start += chunkSize) {
-        messages += framer.Feed(text.substr(start, chunkSize)).size();
+/// Holds each update until the next one replaces it, as the game does, so the time includes freeing one.
+class Receiver {
+public:
+    void Decode(std::string_view text, size_t chunkSize) {
+        std::vector<KeshServer::MessagePtr> messages;
+        for (size_t start = 0; start < text.size(); start += chunkSize) {
+            messages = framer_.Feed(text.substr(start, chunkSize));
+        }
+        if (messages.size() != 1) throw std::runtime_error("the update was not decoded");
+        held_ = messages.front();
     }
-    if (messages != 1) throw std::runtime_error("the update was not decoded");
-}
+
+private:
+    KeshServer::MessageFramer framer_;
+    KeshServer::MessagePtr held_;
+};
 
 const Figure kDecodeVsSimdjson("decode_vs_simdjson", AtMost(4), [] {
     const std::string text = MapUpdateText(2000);
     const simdjson::padded_string padded(text);
-    MessageFramer framer;
+    Receiver receiver;
     simdjson::dom::parser parser;
-    return TimeRatio([&] { DecodeInChunks(framer, text, text.size()); }, [&] { parser.parse(padded).value(); });
+    return TimeRatio([&] { receiver.Decode(text, text.size()); }, [&] { parser.parse(padded).value(); });
 });
 
 const Figure kSplitVsWhole("split_vs_whole", AtMost(1.3), [] {
     constexpr size_t kKilobyte = 1024;
     std::string text;
     for (int buildings = 2000; text.size() < kKilobyte * kKilobyte; buildings += 100) text = MapUpdateText(buildings);
-    MessageFramer framer;
-    return TimeRatio([&] { DecodeInChunks(framer, text, kKilobyte); },
-                     [&] { DecodeInChunks(framer, text, text.size()); });
+    Receiver receiver;
+    return TimeRatio([&] { receiver.Decode(text, kKilobyte); }, [&] { receiver.Decode(text, text.size()); });
 });
 
 }  // namespace

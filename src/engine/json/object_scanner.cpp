@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace tavo {
 namespace {
 
@@ -15,10 +19,14 @@ using ByteLanes = signed char __attribute__((vector_size(16)));
 
 /// One bit for each lane of a comparison's result.
 uint64_t LaneBits(ByteLanes matches) {
+#ifdef __SSE2__
+    return static_cast<uint64_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(matches)));
+#else
     static_assert(std::endian::native == std::endian::little);
     const auto gather = [](uint64_t half) { return ((half & 0x8040201008040201u) * 0x0101010101010101u) >> 56; };
     const auto halves = std::bit_cast<std::array<uint64_t, 2>>(matches);
     return gather(halves[0]) | gather(halves[1]) << 8;
+#endif
 }
 
 /// Sets the bits from each odd quote up to the next one.

@@ -164,7 +164,6 @@ StepRoutine NetworkManager::Retry() {
 
 void NetworkManager::DisconnectAndStop() {
     ++attempt_;
-    Reconnecting = false;
     if (Socket) Socket->DisconnectAndStop();
     // Whatever is queued announces or continues a connection, and none is coming.
     const std::scoped_lock held(executionLock_);

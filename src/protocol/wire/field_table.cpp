@@ -1,5 +1,6 @@
 #include "protocol/wire/field_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -22,12 +23,17 @@ bool IsWritten(const Field& field, const JsonStyle& style) {
     return IsStored(field, style) || (field.Role == Field::Kind::Computed && style.ComputedMembers);
 }
 
+/// Keys are a few letters long: comparing them in place beats the call that `==` makes.
+bool IsSameKey(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char left, char right) { return left == right; });
+}
+
 /// Keys mostly come in declared order, so the search starts at `likely` and goes round.
 const Field* FindField(const std::vector<Field>& fields, std::string_view key, size_t& likely, const JsonStyle& style) {
     size_t index = likely;
     for (size_t tried = 0; tried < fields.size(); ++tried, ++index) {
         if (index == fields.size()) index = 0;
-        if (fields[index].Key(style) == key) {
+        if (IsSameKey(fields[index].Key(style), key)) {
             likely = index + 1;
             return &fields[index];
         }

@@ -232,7 +232,13 @@ TEST_F(NetworkManagerTest, AStopFromAHandlerIsFinalUntilTheNextSignIn) {
     network.Connect();
     ASSERT_TRUE(PeerGets(1, "AuthRequest"));
     peer.Drop();
-    EXPECT_TRUE(PeerGets(2, "AuthRequest"));
+    ASSERT_TRUE(PeerGets(2, "AuthRequest"));
+
+    // Being turned away after a reconnect must not leave the panel up.
+    network.OnData.Add([&](const MessagePtr&) { network.DisconnectAndStop(); });
+    peer.Send(kPong);
+    ASSERT_TRUE(RunUntil([&] { return peer.OpenConnections() == 0; }));
+    EXPECT_FALSE(hub.PanelShown);
 }
 
 TEST_F(NetworkManagerTest, AStopVoidsAReconnectThatIsUnderWay) {
