@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/dev/hamlet_scene.h"
+#include "scenes/dev/widgets_scene.h"
 
 namespace tavo {
 
@@ -9,6 +10,7 @@ std::vector<DevScene> DevScenes() {
     return {
         {"empty", [](Scene&) {}},
         {"hamlet", BuildHamlet},
+        {"widgets", BuildWidgetsScene},
     };
 }
 

@@ -8,7 +8,8 @@ namespace tavo::kit {
 namespace {
 
 constexpr float kScrollPadding = 4;
-constexpr float kThumbWidth = 4;
+constexpr float kThumbWidth = 3;
+constexpr float kRim = 3;
 constexpr float kListSpacing = 4;
 constexpr float kUsualScrollLength = 120;
 
@@ -21,13 +22,18 @@ Node ScrollFrame(std::string name, const Node& content, ui::Axis axis) {
         scroll.Thumb->SetEnabled(false);
         scroll.Horizontal = axis == ui::Axis::Horizontal;
         scroll.Vertical = !scroll.Horizontal;
+        scroll.PassesCrossDrags = scroll.Horizontal;
         object.Add<ContentLink>().Content = scroll.Content->Object();
         // Within a backing, the content must not run over its rim.
-        if (object.Get<Ground>()) scroll.Viewport().Stretch(ui::Insets::All(3));
+        if (!object.Get<Ground>()) return;
+        scroll.Viewport().Stretch(ui::Insets::All(kRim));
+        scroll.Thumb->Area().Parent()->SetAnchoredPosition({-kRim / 2, 0});
     };
     const Node thumb = Decor("Thumb", "skin/scroll_thumb").At(ui::kTop).Size(kThumbWidth);
-    const Node rail =
-        Group("Scrollbar", {thumb}).Width(kThumbWidth).Fill(ui::kBottomRight, ui::kTopRight, {0, 8, 0, 8});
+    const Node rail = Group("Scrollbar", {thumb})
+                          .Width(kThumbWidth)
+                          .At(ui::kMiddleRight, {kThumbWidth, 0})
+                          .Fill(ui::kBottomRight, ui::kTopRight, {0, 8, 0, 8});
     return Group(std::move(name), {Art("Viewport").Tint(kClear).Clip().Add({content.Pivot(ui::kTopLeft)}), rail})
         .With<ui::ScrollView>(connect)
         .Do(Greedy(ui::Axis::Horizontal, theme::kTouch, kUsualScrollLength))

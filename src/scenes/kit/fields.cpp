@@ -12,7 +12,7 @@ constexpr float kFieldPadding = 12;
 
 /// A row of touch height that takes touches all over.
 Node TouchRow(Nodes children) {
-    return Row("", std::move(children)).Height(theme::kTouch).Tint(kClear);
+    return Row("", std::move(children)).Height(theme::kTouch).Do(CatchTouches);
 }
 
 /// The parchment box of a text input or a drop-down.
@@ -38,7 +38,7 @@ Node OptionRow() {
     return Owned<ui::Toggle>("Item", [](ui::Toggle& toggle) {
         toggle.DisabledShade = kWhite.WithAlpha(0.35f);
         const Node chosen = Decor("Chosen", "skin/rounded", ui::Insets::All(2)).Tint(theme::kTrim.WithAlpha(0.45f));
-        return OptionParts(Art("").Tint(kClear).Height(theme::kTouch).Add({chosen.Bind(toggle.ShownWhenOn)}))
+        return OptionParts(Node("").Do(CatchTouches).Height(theme::kTouch).Add({chosen.Bind(toggle.ShownWhenOn)}))
             .Pad(theme::kGap, 0);
     });
 }
@@ -79,8 +79,8 @@ Node SliderBar(std::string name, float min, float max, bool wholeNumbers) {
         const auto lane = [](const Node& node, float height, float margin) {
             return node.Height(height).Fill(ui::kMiddleLeft, ui::kMiddleRight, ui::Insets::Symmetric(margin, 0));
         };
-        return Art("")
-            .Tint(kClear)
+        return Node("")
+            .Do(CatchTouches)
             .Height(theme::kTouch)
             .Do(Greedy(ui::Axis::Horizontal, 96, 160))
             .Add({
@@ -98,7 +98,7 @@ Node DropdownBox(std::string name, std::vector<std::string> options) {
         dropdown.ListTemplate = Scroller("List").Gap(0).On(Backing::Parchment).Template();
         return OptionParts(FieldBox())
             .Pad(kFieldPadding, 0)
-            .Add({Icon("Arrow", "arrow_down", 20)})
+            .Add({Icon("Arrow", "arrow_down", 20).Tint(theme::kTrim)})
             .Bind(dropdown.CaptionText, "Text")
             .Bind(dropdown.CaptionImage, "Icon");
     });

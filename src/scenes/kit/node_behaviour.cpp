@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout/layout_group.h"
 #include "scenes/kit/node.h"
+#include "scenes/kit/parts.h"
 
 namespace tavo::kit {
 namespace {
@@ -10,8 +11,7 @@ constexpr float kButtonPressDepth = 4;
 
 ui::Button& MakeTappable(SceneObject& object) {
     if (auto* button = object.Get<ui::Button>()) return *button;
-    if (!object.Get<ui::Graphic>()) object.Add<ui::Image>().SetColor(kClear);
-    object.Get<ui::Graphic>()->TakesTouches = true;
+    CatchTouches(object);
     auto& button = object.Add<ui::Button>();
     button.Face = object.Get<ui::Image>();
     // A backdrop that is stretched over its parent must not flinch when it is tapped.

@@ -61,6 +61,11 @@ SceneObject::Builder Greedy(ui::Axis axis, float least, float preferred) {
     };
 }
 
+void CatchTouches(SceneObject& object) {
+    if (!object.Get<ui::Graphic>()) object.Add<ui::Image>().SetColor(kClear);
+    object.Get<ui::Graphic>()->TakesTouches = true;
+}
+
 Node Decor(std::string name, std::string sprite, ui::Insets margins) {
     return Art(std::move(name), std::move(sprite)).Fill(margins).With<ui::Image>([](ui::Image& image) {
         image.TakesTouches = false;

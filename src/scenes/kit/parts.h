@@ -35,6 +35,9 @@ void PadForBacking(SceneObject& object, Backing backing);
 /// A step that has the widget, unless it was given a size along `axis`, take the room left in its row or column.
 SceneObject::Builder Greedy(ui::Axis axis, float least, float preferred);
 
+/// Has the object take touches all over, through a clear image unless it has a graphic.
+void CatchTouches(SceneObject& object);
+
 /// A picture that takes no touches and no part in layout.
 Node Decor(std::string name, std::string sprite, ui::Insets margins = {});
 

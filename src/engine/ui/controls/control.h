@@ -17,7 +17,7 @@ public:
     Ref<Image> Face;           ///< The backdrop, if it has one.
     SpritePtr DisabledSprite;  ///< What the face shows while disabled; without one the face is shaded.
     Color PressedShade{0.8f, 0.8f, 0.8f};
-    Color DisabledShade{0.72f, 0.72f, 0.72f, 0.8f};
+    Color DisabledShade{0.8f, 0.8f, 0.8f, 0.85f};
     float PressDepth = 0;  ///< How many dp it shrinks under a finger.
     bool Silent = false;
 

@@ -78,11 +78,11 @@ void Dropdown::Open() {
         });
     });
 
-    SceneObject& list = ListTemplate.Instantiate(popup_.Get());
-    SceneObject& content = list.Get<ScrollView>()->Content->Object();
+    list_ = ListTemplate.Instantiate(popup_.Get());
+    SceneObject& content = list_->Get<ScrollView>()->Content->Object();
     content.AddChild("Template").SetActive(false);
     for (int index = 0; index < OptionCount(); ++index) AddRow(content, index);
-    PlaceList(list);
+    PlaceList();
 }
 
 void Dropdown::Close() {
@@ -90,6 +90,11 @@ void Dropdown::Close() {
     if (!popup) return;
     popup->SetActive(false);
     popup->Destroy();
+}
+
+void Dropdown::OnAfterFrame() {
+    Control::OnAfterFrame();
+    if (IsOpen() && placedBeside_ != Area().ScreenRect()) PlaceList();
 }
 
 void Dropdown::OnDisable() {
@@ -118,11 +123,12 @@ void Dropdown::AddRow(SceneObject& content, int index) {
     });
 }
 
-void Dropdown::PlaceList(SceneObject& list) const {
+void Dropdown::PlaceList() {
+    SceneObject& list = *list_;
     const Rectangle& screen = Rectangle::Of(*popup_);
     const Rect room = Insets::All(kOpenListMargin).Shrink(screen.LocalRect());
-    const Rect onScreen = Area().ScreenRect();
-    const Rect box{screen.ScreenToLocal(onScreen.Min), screen.ScreenToLocal(onScreen.Max)};
+    placedBeside_ = Area().ScreenRect();
+    const Rect box{screen.ScreenToLocal(placedBeside_.Min), screen.ScreenToLocal(placedBeside_.Max)};
 
     ScrollView& scroll = *list.Get<ScrollView>();
     Rectangle& area = Rectangle::Of(list).Place(kCentre, {0, 0}, {box.Width(), room.Height()});

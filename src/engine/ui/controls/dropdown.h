@@ -48,6 +48,7 @@ public:
     void Close();
 
     void OnCreate() override { ShowCaption(); }
+    void OnAfterFrame() override;
     void OnDisable() override;
     void OnTap(const PointerEvent& event) override;
 
@@ -55,12 +56,14 @@ private:
     int OptionCount() const { return static_cast<int>(options_.size()); }
     void ShowCaption() const;
     void AddRow(SceneObject& content, int index);
-    void PlaceList(SceneObject& list) const;
+    void PlaceList();
     void Choose(int index);
 
     std::vector<DropdownOption> options_;
     int value_ = 0;
     Ref<SceneObject> popup_;
+    Ref<SceneObject> list_;
+    Rect placedBeside_;  ///< Where the box was on the screen when the list was placed.
 };
 
 }  // namespace tavo::ui

@@ -64,6 +64,10 @@ void ScrollView::OnDragPossible(const PointerEvent&) {
     if (!finger_) velocity_ = {0, 0};
 }
 
+bool ScrollView::AcceptsDrag(const PointerEvent& event) {
+    return !PassesCrossDrags || (std::abs(event.Delta.x) > std::abs(event.Delta.y) ? Horizontal : Vertical);
+}
+
 void ScrollView::OnDragBegin(const PointerEvent& event) {
     if (finger_ || !Content) return;
     finger_ = event.FingerId;

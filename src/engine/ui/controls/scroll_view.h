@@ -18,6 +18,8 @@ public:
     Ref<Graphic> Thumb;
     bool Horizontal = false;
     bool Vertical = true;
+    /// Leaves a swipe along its fixed axis to what it lies in.
+    bool PassesCrossDrags = false;
 
     Rectangle& Viewport() const { return *Content->Parent(); }
 
@@ -35,6 +37,7 @@ public:
     void OnAfterFrame() override;
     void OnDisable() override;
     void OnDragPossible(const PointerEvent& event) override;
+    bool AcceptsDrag(const PointerEvent& event) override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
