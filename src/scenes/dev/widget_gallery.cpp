@@ -168,13 +168,7 @@ Node GalleryDialog(GalleryState& state) {
                             .Gap(theme::kSmallGap);
     // It leaves the far side of the screen to the models.
     const auto stepAside = [](SceneObject& panel, bool landscape) {
-        ui::Rectangle& area = ui::Rectangle::Of(panel);
-        if (landscape) {
-            area.Stretch(ui::kBottomRight, ui::kTopRight).SetPivot(ui::kMiddleRight).SetWidth(500);
-        } else {
-            area.Stretch(ui::kBottomLeft, ui::kBottomRight).SetPivot(ui::kBottom).SetHeight(500);
-        }
-        area.SetAnchoredPosition({0, 0});
+        ui::Rectangle::Of(panel).Stretch({landscape ? 0.32f : 0, 0}, {1, landscape ? 1 : 0.7f});
     };
     return Group("Panel", {dialog}).WhenTurned(stepAside).Bind(state.Panel);
 }

@@ -14,7 +14,7 @@ constexpr float kIsletViewYaw = 205;
 /// Keeps the islet in the part of the screen that the dialog leaves free.
 void FrameIslet(SceneObject& camera) {
     const Vector2 size = Screen::Size();
-    const Vector3 offset = size.x > size.y ? Vector3(6.6f, 0.4f, -17) : Vector3(0, -4.9f, -28);
+    const Vector3 offset = size.x > size.y ? Vector3(3.7f * size.x / size.y, 0.4f, -36) : Vector3(0, -5.2f, -58);
     camera.SetEulerAngles({32, kIsletViewYaw, 0});
     camera.SetPosition(camera.Rotation() * offset);
 }
@@ -34,7 +34,7 @@ void BuildWidgetsScene(Scene&) {
 
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.IsMain = true;
-    camera.FieldOfView = 36;
+    camera.FieldOfView = 18;
     FrameIslet(camera.Object());
     Screen::Resized().Add(camera.Object(), FrameIslet);
 

@@ -72,7 +72,7 @@ Node Ribbon(std::string name, std::string text) {
     return Art(std::move(name), "skin/ribbon")
         .Height(46)
         .With<ui::RowLayout>()
-        .Pad({50, 0, 50, 6})
+        .Pad({50, 0, 50, 8})
         .Centred()
         .Add({Label("Text", std::move(text), Style::Title).OneLine().Centred()});
 }
