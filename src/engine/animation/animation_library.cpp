@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/skeleton.h"
+
 namespace tavo {
 namespace {
 
@@ -24,15 +26,6 @@ Reference Resolve(const AnimationLibrary::Entries& entries, const DataNode& sour
     const auto entry = entries.find(name.substr(mirrored ? 1 : 0));
     if (entry == entries.end()) source.Fail(fmt::format("unknown {} \"{}\"", kind, name));
     return {entry->second, mirrored};
-}
-
-std::string OnOtherSide(std::string bone) {
-    if (bone.ends_with('L')) {
-        bone.back() = 'R';
-    } else if (bone.ends_with('R')) {
-        bone.back() = 'L';
-    }
-    return bone;
 }
 
 std::vector<AnimationEvent> ReadEvents(const DataNode& clip, float length) {

@@ -17,6 +17,15 @@ SceneObject* FindBone(const SceneObject& parent, const std::string& name) {
 
 }  // namespace
 
+std::string OnOtherSide(std::string bone) {
+    if (bone.ends_with('L')) {
+        bone.back() = 'R';
+    } else if (bone.ends_with('R')) {
+        bone.back() = 'L';
+    }
+    return bone;
+}
+
 BoneOffset BoneOffset::From(const BonePose& pose) {
     return {pose.Turn == Vector3(0) ? kNoRotation : FromEuler(pose.Turn), pose.Move, pose.Scale};
 }

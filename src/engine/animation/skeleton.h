@@ -11,6 +11,9 @@ namespace tavo {
 
 class SceneObject;
 
+/// The name of `bone` with a last L or R swapped.
+std::string OnOtherSide(std::string bone);
+
 /// A BonePose in the form in which clips are blended and applied.
 struct BoneOffset {
     Quaternion Turn = kNoRotation;

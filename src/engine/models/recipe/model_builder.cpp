@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/models/recipe/placement.h"
 
 namespace tavo {
@@ -52,13 +53,13 @@ void ModelBuilder::AddBone(const DataNode& bone, const Scope& scope, bool otherS
     const int parent =
         bone.Has("parent") ? 1 + FindBone(bone["parent"].As<std::string>(), otherSide, bone["parent"]) : 0;
     nodes_.push_back(
-        {otherSide ? OtherSideName(bone.Key()) : bone.Key(), parent, ComposeMatrix(at, kNoRotation, Vector3(1))});
+        {otherSide ? OnOtherSide(bone.Key()) : bone.Key(), parent, ComposeMatrix(at, kNoRotation, Vector3(1))});
     ++boneCount_;
 }
 
 int ModelBuilder::FindBone(const std::string& name, bool otherSide, const DataNode& field) const {
     const auto bones = std::span(nodes_).subspan(1, boneCount_);
-    const auto found = std::ranges::find(bones, otherSide ? OtherSideName(name) : name, &DraftNode::Name);
+    const auto found = std::ranges::find(bones, otherSide ? OnOtherSide(name) : name, &DraftNode::Name);
     if (found == bones.end()) field.Fail(fmt::format("unknown bone \"{}\"", name));
     return static_cast<int>(found - bones.begin());
 }
@@ -129,7 +130,7 @@ void ModelBuilder::OpenNode(const DataNode& shape, const Scope& scope, Place& pl
     const int parent = place.Style.Bones.empty() || !place.NamesBone ? place.Node : 1 + place.Style.Bones.front().Bone;
     place.Node = static_cast<int>(nodes_.size());
     place.Style.Bones.clear();
-    nodes_.push_back({place.IsOtherSide ? OtherSideName(name) : name, parent, RigidPart(place.ToModel),
+    nodes_.push_back({place.IsOtherSide ? OnOtherSide(name) : name, parent, RigidPart(place.ToModel),
                       scope.Number(shape, "hidden", 0) != 0});
 }
 

@@ -61,9 +61,4 @@ std::vector<Vector3> ReadMirrors(const DataNode& shape) {
     return images;
 }
 
-std::string OtherSideName(std::string name) {
-    if (name.ends_with('L') || name.ends_with('R')) name.back() = name.back() == 'L' ? 'R' : 'L';
-    return name;
-}
-
 }  // namespace tavo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/models/recipe/scope.h"
@@ -16,8 +15,5 @@ std::vector<Matrix4> ReadCopies(const DataNode& shape, const Scope& scope);
 
 /// The scale of the shape itself and of each image that "mirror" asks for.
 std::vector<Vector3> ReadMirrors(const DataNode& shape);
-
-/// `name` with a last L or R swapped.
-std::string OtherSideName(std::string name);
 
 }  // namespace tavo
