@@ -58,7 +58,7 @@ Node ButtonsPage(GalleryState& state) {
     return Scroller("Buttons",
         {
             Row("Main", {reporting("Build", Hue::Green, "build"), reporting("250", Hue::Gold, "coins"),
-                            reporting("Locked", Hue::Green, "lock").Disabled()})
+                            reporting("Locked", Hue::Green).Disabled()})
                 .Equal(),
             Row("Other", {reporting("Info", Hue::Blue), reporting("Rare", Hue::Violet), reporting("Back", Hue::Wood),
                              TextButton("Ask", "Raze", Hue::Red)
@@ -67,16 +67,16 @@ Node ButtonsPage(GalleryState& state) {
             SectionTitle("Heading", "Cottage, level 2"),
             Adaptive("Details",
                 {
-                    Column("Figures", {StatLine("Income", "Income", "<color=green>+120</color> an hour"),
-                                          StatLine("People", "Townsfolk", "8"), Divider(),
-                                          Label("Note", "Thick thatch and a warm hearth.", Style::Caption)})
+                    Column("Figures",
+                        {StatLine("Income", "Income", "<color=green>+120"), StatLine("People", "Townsfolk", "8"),
+                            Divider(), Label("Note", "Thick thatch and a warm hearth.", Style::Caption)})
                         .Gap(theme::kSmallGap)
                         .On(Backing::Parchment)
                         .Grow(),
                     Column("Needs",
                         {
-                            Row("Slots", {ItemSlot("Wood", "wood", 52, "12"), ItemSlot("Stone", "stone", 52, "40"),
-                                             ItemSlot("Ore", "ore", 52, "<color=red>3/5")})
+                            Row("Slots", {ItemSlot("Wood", "wood", 48, "12"), ItemSlot("Stone", "stone", 48, "40"),
+                                             ItemSlot("Ore", "ore", 48, "<color=red>3/5")})
                                 .Centred(),
                             ProgressBar("Experience", theme::kBlue, 0.65f, "650 / 1,000"),
                         })

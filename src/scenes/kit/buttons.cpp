@@ -50,7 +50,7 @@ Node TextButton(std::string name, std::string text, Hue hue, std::string icon) {
     const auto pad = [](ui::RowLayout& row) {
         // A narrow button gives its room to the caption.
         const float width = row.Area().AskedSize().x;
-        const float side = width > 0 ? 6 : 14;
+        const float side = width > 0 ? 6 : 11;
         row.SetPadding({side, 0, side, 4});
     };
     return Pressable(Captioned(face, std::move(text), std::move(icon), 24), "button").With<ui::RowLayout>(pad);

@@ -23,6 +23,7 @@ TEST_F(NodeTest, GrowingChildrenShareAlikeYetCountInAFittedParent) {
     const kit::Node row = kit::Row("Row", {kit::Label("A", "Long words").Grow(), kit::Label("B", "x").Grow()}).Gap(0);
     const SceneObject& wide = Show(row.Width(400)).Object();
     EXPECT_EQ(wide.Find<ui::Rectangle>("A")->Width(), 200);
+    EXPECT_GT(Show(row.Width(50)).Object().Find<ui::Rectangle>("A")->Width(), 30) << "narrower than a word";
     EXPECT_GT(Show(row.At(ui::kCentre)).Width(), wide.Find<ui::Text>("A")->PreferredWidth());
 }
 

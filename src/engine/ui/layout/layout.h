@@ -12,7 +12,7 @@ struct Extent {
     float Preferred = 0;
     float Flexible = 0;       ///< Its share of what is left over.
     bool IsOwn = false;       ///< It was given this size; its content has no say.
-    bool OnlyShares = false;  ///< Along a line it gets its share alone, whatever its content asks for.
+    bool OnlyShares = false;  ///< Along a line it gets its share alone, or its minimum if that is more.
 };
 
 /// A component whose content has a size of its own.

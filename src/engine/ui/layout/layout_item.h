@@ -13,7 +13,7 @@ public:
     LayoutItem& SetPreferred(Axis axis, std::optional<float> size);
     /// The weight of its share of the room left over. Across a row or a column, any weight makes it fill the group.
     LayoutItem& SetFlexible(Axis axis, std::optional<float> weight);
-    /// Along a row or a column its content has no say in its size, so equal weights give equal sizes.
+    /// Along a row or a column only its minimum counts beside its share, so equal weights give equal sizes.
     LayoutItem& SetOnlyShares(bool onlyShares);
 
     /// The group leaves an ignored object where its anchors put it.

@@ -37,6 +37,19 @@ float ShareOf(float room, const Extent& extent, const Extent& sum) {
     return extent.Preferred + (sum.Flexible > 0 ? (room - sum.Preferred) * extent.Flexible / sum.Flexible : 0);
 }
 
+/// Those that only share ask for nothing, except that one whose share would be below its minimum gets that.
+void DisregardSharersContent(float room, std::vector<Extent>& extents) {
+    const std::vector<Extent> measured = extents;
+    for (Extent& extent : extents) {
+        if (extent.OnlyShares && !extent.IsOwn) extent.Min = extent.Preferred = 0;
+    }
+    for (size_t i = 0; i < extents.size(); ++i) {
+        const float least = measured[i].Min;
+        const bool starved = extents[i].OnlyShares && ShareOf(room, extents[i], SumOf(extents)) < least;
+        if (starved) extents[i] = {.Min = least, .Preferred = least};
+    }
+}
+
 }  // namespace
 
 StackLayout& StackLayout::SetSpacing(float spacing) {
@@ -83,11 +96,9 @@ void StackLayout::ArrangeAlong() {
     const std::vector<Rectangle*> members = Members();
     std::vector<Extent> extents =
         equalSizes_ ? std::vector(members.size(), Extent{.Flexible = 1}) : MeasureEach(members, along_);
-    for (Extent& extent : extents) {
-        if (extent.OnlyShares && !extent.IsOwn) extent.Min = extent.Preferred = 0;
-    }
-    const Extent sum = SumOf(extents);
     const float room = std::max(0.0f, Room(along_) - Gaps(members.size()));
+    DisregardSharersContent(room, extents);
+    const Extent sum = SumOf(extents);
 
     float length = Gaps(members.size());
     for (const Extent& extent : extents) length += ShareOf(room, extent, sum);
