@@ -42,9 +42,9 @@ void ReadPositive(PartFields& fields, std::string_view key, float& value) {
     if (fields.Find(key) && value <= 0) fields.Find(key)->Fail("must be above 0");
 }
 
-Color ReadPaint(const DataNode& field, const DataNode& palette) {
-    const std::optional<DataNode> named = palette.Find(field.As<std::string>());
-    return named.value_or(field).As<Color>();
+/// The palette's entry that `field` names, or else the field itself.
+DataNode ThroughPalette(const DataNode& field, const DataNode& palette) {
+    return palette.Find(field.As<std::string>()).value_or(field);
 }
 
 EffectLook ReadLook(PartFields& fields, const DataNode& shape, const DataNode& palette) {
@@ -53,7 +53,7 @@ EffectLook ReadLook(PartFields& fields, const DataNode& shape, const DataNode& p
     EffectLook look{.Shape = *cell};
     if (const std::optional<DataNode> field = fields.Find("color")) {
         std::vector<Color> colors;
-        for (const DataNode& color : OneOrMore(*field)) colors.push_back(ReadPaint(color, palette));
+        for (const DataNode& color : OneOrMore(*field)) colors.push_back(ThroughPalette(color, palette).As<Color>());
         look.Colors = Curve(std::move(colors));
     }
     ReadCurve(fields, "alpha", look.Alpha);
@@ -184,7 +184,7 @@ VisualMaker ReadTrail(PartFields& fields, const EffectLook& look) {
 VisualMaker ReadVisual(PartFields& fields, const PartSetting& setting) {
     const std::optional<DataNode> shape = fields.Find("shape");
     if (!shape) return {};
-    const EffectLook look = ReadLook(fields, *shape, setting.Palette);
+    const EffectLook look = ReadLook(fields, ThroughPalette(*shape, setting.Palette), setting.Palette);
     const std::optional<DataNode> kind = fields.Find("kind");
     if (!kind) return ReadParticles(fields, look, setting.Delay);
     return kind->AsOneOf<decltype(&ReadLine)>({{"line", &ReadLine}, {"trail", &ReadTrail}})(fields, look);
