@@ -53,8 +53,7 @@ void StartNewGame(Player& player, const std::string& publicId) {
 
 void CatchUp(Player& player, int64_t now) {
     player.Now = now;
-    FinishConstruction(player);
-    GatherResources(player);
+    BuildAndHarvest(player);
     GrowDirov(player);
     FinishCrafting(player);
     RenewOrders(player);

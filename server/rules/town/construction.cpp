@@ -112,12 +112,4 @@ void Handle(Player& player, const PaintBuildingRequest& request) {
     player.Changed |= DataToUpdate::Map;
 }
 
-void FinishConstruction(Player& player) {
-    for (const auto& building : AllOf<Building>(player.Placements)) {
-        if (!building->CompletionTS || *building->CompletionTS > player.Now) continue;
-        building->CompletionTS.reset();
-        OnBuildingsChanged(player);
-    }
-}
-
 }  // namespace tavo::server

@@ -5,13 +5,39 @@
 #include "server/rules/town/town.h"
 
 namespace tavo::server {
+namespace {
 
-void GatherResources(Player& player) {
-    const int64_t ticks = (player.Now - player.Inventory.LastProcessingTime) / player.World.Settings.SecsPerTick;
+void HarvestUntil(Player& player, int64_t time) {
+    const int secondsPerTick = player.World.Settings.SecsPerTick;
+    const int64_t ticks = (time - player.Inventory.LastProcessingTime) / secondsPerTick;
     if (ticks <= 0) return;
     ResourceAmounts harvest = BonusesOf(player).RatesPerTick;
     for (int64_t& amount : harvest) amount = SaturatingMultiply(amount, ticks);
     Grant(player, {.Resources = harvest});
+    player.Inventory.LastProcessingTime += ticks * secondsPerTick;
+}
+
+/// In the order in which they were due, each with the harvest of the town as it was before.
+void FinishConstruction(Player& player) {
+    List<Building> due = AllOf<Building>(player.Placements);
+    std::erase_if(
+        due, [&](const auto& building) { return !building->CompletionTS || *building->CompletionTS > player.Now; });
+    std::ranges::sort(due, {}, [](const auto& building) { return *building->CompletionTS; });
+    for (const auto& building : due) {
+        HarvestUntil(player, *building->CompletionTS - 1);
+        building->CompletionTS.reset();
+        player.Changed |= DataToUpdate::Map;
+        ApplyBonuses(player);
+    }
+}
+
+}  // namespace
+
+void BuildAndHarvest(Player& player) {
+    const int64_t lastTick = player.Inventory.LastProcessingTime;
+    FinishConstruction(player);
+    HarvestUntil(player, player.Now);
+    if (player.Inventory.LastProcessingTime == lastTick) return;
     // The client sets its clock by this, so it is the present and not the end of the last whole tick.
     player.Inventory.LastProcessingTime = player.Now;
     player.Changed |= DataToUpdate::Inventory;

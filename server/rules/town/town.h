@@ -20,8 +20,7 @@ std::shared_ptr<Building> RequireBuilding(const Player& player, Vector2Int root,
 int64_t NextSegmentPrice(const Player& player);
 
 /// These bring the town up to the player's present.
-void FinishConstruction(Player& player);
-void GatherResources(Player& player);
+void BuildAndHarvest(Player& player);
 void GrowDirov(Player& player);
 
 }  // namespace tavo::server
