@@ -22,6 +22,7 @@ struct Hit {
     bool ShowNumber = false;
     Fighter Source;
 
+    Hit DividedBy(int parts) const { return {Amount / parts, Kind, ShowNumber, Source}; }
     void Land(const Fighter& target) const;
     void Land(const Team& targets) const;
 };

@@ -1,6 +1,7 @@
 #include "arena/battle/fighter/team.h"
 
 #include "arena/battle/fighter/character_behaviour.h"
+#include "engine/core/random.h"
 
 namespace tavo {
 
@@ -14,6 +15,10 @@ Team LivingWithin(const Team& team, Vector3 centre, float radius) {
     Team within = Living(team);
     std::erase_if(within, [&](const Fighter& fighter) { return glm::distance(fighter->Position(), centre) > radius; });
     return within;
+}
+
+Fighter RandomOf(const Team& team) {
+    return team.empty() ? nullptr : team[Random::Shared().Range(0, static_cast<int>(team.size()))];
 }
 
 }  // namespace tavo

@@ -16,5 +16,7 @@ using Team = std::vector<Fighter>;
 Team Living(const Team& team);
 /// The living at most `radius` from `centre`.
 Team LivingWithin(const Team& team, Vector3 centre, float radius);
+/// None of an empty team.
+Fighter RandomOf(const Team& team);
 
 }  // namespace tavo

@@ -1,0 +1,158 @@
+#include "arena/battle/effects/afflictions.h"
+#include "arena/battle/skill_engine/skill_registry.h"
+#include "arena/skills/class_skills.h"
+#include "arena/skills/patterns/areas.h"
+#include "arena/skills/patterns/missiles.h"
+#include "arena/skills/patterns/spells.h"
+#include "engine/effects/particle_system.h"
+
+namespace tavo {
+namespace {
+
+struct DruidSkill1 final : ArrowShot {
+    static constexpr int SkillID = 601;
+    explicit DruidSkill1(const SkillSetup& setup)
+        : ArrowShot(setup, {Vfx::ThornArrow, Vfx::ThornImpact, Vfx::NatureCasting}) {}
+};
+
+struct DruidSkill2 final : ArrowShot {
+    static constexpr int SkillID = 602;
+    static constexpr DurationRow SilenceDuration{1};
+
+    explicit DruidSkill2(const SkillSetup& setup)
+        : ArrowShot(setup, {Vfx::SilencingArrow, Vfx::SilenceImpact, Vfx::FocusCasting}) {}
+
+    void OnProjectileHit(const Hit& hit, const Fighter& enemy) override {
+        AddEffect<SilencingShotAffliction>(*enemy, AtLevel(SilenceDuration));
+        if (Foe()) ArrowShot::OnProjectileHit(hit, enemy);
+    }
+
+    void DescribeValues(SkillDescription& text) override {
+        ClassSkill::DescribeValues(text);
+        text.Line(SilenceDescriptor, SilenceDuration);
+    }
+};
+
+struct DruidSkill3 final : HealingSpell {
+    static constexpr int SkillID = 603;
+    explicit DruidSkill3(const SkillSetup& setup) : HealingSpell(setup, kAllyHeal, Vfx::NatureCasting, Vfx::Regrowth) {}
+
+    void BeginCast() override { WindUp(Spot::Chest, Casting, 0); }
+
+    void Release() override {
+        Casting.HideAfter(2);
+        HealTarget();
+    }
+};
+
+/// Hops from the current foe to any other living one, and on; the nth hop deals an nth of the value.
+struct ChainLightning : ClassSkill {
+    static constexpr float kHopSeconds = 0.18f;
+
+    ChainLightning(const SkillSetup& setup, int maxHops)
+        : ClassSkill(setup, kRangedDamage, {Animation::CastSpell1}), MaxHops(maxHops) {}
+
+    void Release() override { CastTowardsNextTarget(LeftHand(), Foe(), 1); }
+
+    void CastTowardsNextTarget(Vector3 from, const Fighter& target, int hop) {
+        if (!target) return;
+        const EffectObject bolt = FirstFree(Bolts);
+        if (bolt.Get()) Stretch(*bolt.Get(), from, target->Chest());
+        bolt.Show().HideAfter(kHopSeconds + 2);
+        After(kHopSeconds, WeakBind(this, &ChainLightning::Strike, target, hop));
+    }
+
+    void Strike(const Fighter& target, int hop) {
+        FirstFree(Impacts).AttachTo(*target->ProjectileTarget).Show().HideAfter(2);
+        ValueAs(kSpell).DividedBy(hop).Land(target);
+        if (hop == MaxHops) return;
+        Team others = Living(Foes());
+        std::erase(others, target);
+        CastTowardsNextTarget(target->Chest(), RandomOf(others), hop + 1);
+    }
+
+    static void Stretch(SceneObject& bolt, Vector3 from, Vector3 to) {
+        bolt.SetPosition(from);
+        bolt.LookAt(to);
+        const std::vector<ParticleSystem*> parts = bolt.GetAllInChildren<ParticleSystem>(Search::IncludeInactive);
+        if (parts.size() < 2) return;
+        const float length = glm::distance(from, to);
+        parts[0]->Settings.SizePerAxis = Vector3(length * 0.5f, length, 1);
+        parts[1]->Shape.Length = length;
+    }
+
+    void DescribeValues(SkillDescription& text) override {
+        ClassSkill::DescribeValues(text);
+        text.Line("Max Targets", static_cast<float>(MaxHops));
+    }
+
+    int MaxHops;
+    EffectPool Bolts = LoadEffects(Vfx::Lightning, MaxHops);
+    EffectPool Impacts = LoadEffects(Vfx::LightningImpact, MaxHops);
+};
+
+struct DruidSkill4 final : ChainLightning {
+    static constexpr int SkillID = 604;
+    explicit DruidSkill4(const SkillSetup& setup) : ChainLightning(setup, 3) {}
+};
+
+struct DruidSkill5 final : ChainLightning {
+    static constexpr int SkillID = 605;
+    explicit DruidSkill5(const SkillSetup& setup) : ChainLightning(setup, 5) {}
+};
+
+/// A healing rain among the allies.
+struct DruidSkill6 final : ZoneSkill {
+    static constexpr int SkillID = 606;
+    static constexpr SkillSetting<ModifierRow> Radius{{1}, 3.3f};
+
+    explicit DruidSkill6(const SkillSetup& setup)
+        : ZoneSkill(setup, Ranged | Heal | AoE | Active, {Animation::CastSpell2}, Requirement::Nothing,
+                    Vfx::HealingRain, 6) {}
+
+    void BeginCast() override { Casting.AttachTo(*Caster().ProjectileTarget).Show().HideAfter(2); }
+
+    void Release() override {
+        const float radius = AtLevel(Radius);
+        OpenZone(Aim(Allies(), radius).value_or(Caster().Position()), radius, Allies(), ValueAsHealing());
+    }
+
+    void DescribeValues(SkillDescription& text) override { text.Line("Total Heal", ValuesOfAllLevels()); }
+
+    EffectObject Casting = LoadEffect(Vfx::NatureCasting);
+};
+
+/// A star that falls on the current foe. The stun's time already runs while it falls.
+struct DruidSkill7 final : Spell {
+    static constexpr int SkillID = 607;
+    static constexpr DurationRow StunDuration{1};
+
+    explicit DruidSkill7(const SkillSetup& setup) : Spell(setup, kRangedDamage, Vfx::FocusCasting) {}
+
+    void BeginCast() override { ShowCasting(2); }
+
+    void Release() override {
+        if (!Foe()) return;
+        ShowAt(Spot::FoeFeet, Starfall).HideAfter(4);
+        After(0.5f,
+              [hit = ValueAs(kSpell), foe = Foe(), stun = std::make_shared<StarFallAffliction>(AtLevel(StunDuration))] {
+                  hit.Land(foe);
+                  foe->SkillMan->ActiveAfflictions.push_back(stun);
+              });
+    }
+
+    void DescribeValues(SkillDescription& text) override {
+        ClassSkill::DescribeValues(text);
+        text.Line(StunDescriptor, StunDuration);
+    }
+
+    EffectObject Starfall = LoadEffect(Vfx::Starfall);
+};
+
+}  // namespace
+
+void RegisterDruidSkills(SkillRegistry& registry) {
+    registry.Add<DruidSkill1, DruidSkill2, DruidSkill3, DruidSkill4, DruidSkill5, DruidSkill6, DruidSkill7>();
+}
+
+}  // namespace tavo
