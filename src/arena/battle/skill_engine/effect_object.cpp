@@ -18,7 +18,8 @@ const EffectObject& EffectObject::Turn(Quaternion rotation) const {
 
 const EffectObject& EffectObject::AttachTo(SceneObject& point) const {
     if (object_) object_->SetParent(&point);
-    return MoveTo(point.Position());
+    // Its last bearer may have fallen with it.
+    return MoveTo(point.Position()).Turn(kNoRotation);
 }
 
 const EffectObject& EffectObject::Detach() const {

@@ -5,7 +5,7 @@
 namespace tavo {
 
 /// The ids of the skill effect catalogue, assets/effects/skill_effects.json. Every effect plays when it is shown, and
-/// a lasting one fades within a second of StopParticles. Each projectile (…Bolt, …Arrow, Fireball) points along its
+/// a lasting one fades about a second after StopParticles. Each projectile (…Bolt, …Arrow, Fireball) points along its
 /// z; whoever flies it adds the WeaponProjectile.
 enum class Vfx {
     TestDamage = 0,
