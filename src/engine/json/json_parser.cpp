@@ -75,11 +75,20 @@ bool JsonItems::Next() {
 bool JsonMembers::Next() {
     auto member = std::bit_cast<simdjson::dom::object::iterator>(next_);
     if (member == std::bit_cast<simdjson::dom::object::iterator>(end_)) return false;
-    key_ = member.key();
-    value_.position_ = std::bit_cast<JsonValue::Position>(member.value());
-    value_.isNull_ = member.value().is_null();
+    // Read before anything is stored, which would make the compiler look the document up again.
+    const std::string_view key = member.key();
+    const JsonElement value = member.value();
+    const bool isNull = value.is_null();
     next_ = std::bit_cast<JsonValue::Position>(++member);
+    key_ = key;
+    value_.position_ = std::bit_cast<JsonValue::Position>(value);
+    value_.isNull_ = isNull;
     return true;
+}
+
+bool JsonMembers::NextIf(std::string_view key) {
+    const auto member = std::bit_cast<simdjson::dom::object::iterator>(next_);
+    return member != std::bit_cast<simdjson::dom::object::iterator>(end_) && member.key() == key && Next();
 }
 
 struct JsonParser::State {

@@ -64,6 +64,8 @@ private:
 class JsonMembers {
 public:
     bool Next();
+    /// Steps on only to a member of that key.
+    bool NextIf(std::string_view key);
     std::string_view Key() const { return key_; }
     const JsonValue& Value() const { return value_; }
 

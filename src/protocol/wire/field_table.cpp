@@ -1,6 +1,7 @@
 #include "protocol/wire/field_table.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include <fmt/format.h>
@@ -29,7 +30,7 @@ bool IsSameKey(std::string_view a, std::string_view b) {
 }
 
 /// Keys mostly come in declared order, so the search starts at `likely` and goes round.
-const Field* FindField(const std::vector<Field>& fields, std::string_view key, size_t& likely, const JsonStyle& style) {
+const Field* FindField(std::span<const Field> fields, std::string_view key, size_t& likely, const JsonStyle& style) {
     size_t index = likely;
     for (size_t tried = 0; tried < fields.size(); ++tried, ++index) {
         if (index == fields.size()) index = 0;
@@ -48,10 +49,11 @@ void FieldTable::Add(Field field) {
     fields_.push_back(std::move(field));
 }
 
-void FieldTable::Read(JsonMembers members, void* record, const JsonStyle& style) const {
+void FieldTable::Read(JsonMembers& members, void* record, const JsonStyle& style) const {
+    const std::span<const Field> fields = fields_;
     size_t likely = 0;
     while (members.Next()) {
-        const Field* field = FindField(fields_, members.Key(), likely, style);
+        const Field* field = FindField(fields, members.Key(), likely, style);
         if (!field || !IsStored(*field, style)) continue;
         void* member = static_cast<std::byte*>(record) + field->Offset;
         if (members.Value().IsNull()) {
@@ -89,11 +91,9 @@ void FieldTable::Unshare(void* record) const {
 }
 
 std::optional<std::string_view> TakeTypeName(JsonMembers& members, const JsonStyle& style) {
-    JsonMembers rest = members;
-    if (!style.TypeNames || !rest.Next() || rest.Key() != kTypeKey) return std::nullopt;
-    members = rest;
+    if (!style.TypeNames || !members.NextIf(kTypeKey)) return std::nullopt;
     // An assembly name may follow a comma; it plays no part.
-    const std::string_view name = rest.Value().AsText();
+    const std::string_view name = members.Value().AsText();
     return name.substr(0, name.find(','));
 }
 

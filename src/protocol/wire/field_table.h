@@ -49,7 +49,7 @@ public:
     const std::vector<Field>& Fields() const { return fields_; }
 
     /// Sets the members that `members` names and skips its other keys.
-    void Read(JsonMembers members, void* record, const JsonStyle& style) const;
+    void Read(JsonMembers& members, void* record, const JsonStyle& style) const;
     /// Writes an object that starts with "$type", unless `typeName` is empty.
     void Write(const void* record, std::string_view typeName, JsonWriter& writer, const JsonStyle& style) const;
     /// Replaces every record that this one points at with a deep copy.

@@ -125,7 +125,12 @@ struct Codec<std::shared_ptr<Record>> {
             record = actual.Create();
             actual.Fields().Read(members, dynamic_cast<void*>(record.get()), style);
         } else {
-            record = std::make_shared<Record>();
+            // One that its owner's constructor has just made is used again, to save an allocation.
+            if (record.use_count() == 1) {
+                *record = Record{};
+            } else {
+                record = std::make_shared<Record>();
+            }
             Codec<Record>::Read(json, *record, style);
         }
     }
