@@ -25,7 +25,7 @@ struct TownScene {
     }
 };
 
-/// The sort order of the canvas that covers the game; every other canvas stays below it.
+/// The sort order of the canvas that covers the game; only an error toast belongs above it.
 inline constexpr int kStartScreenOrder = 1000;
 
 /// Loads the town scene, which the game starts in and which stays loaded. Throws AssetError.

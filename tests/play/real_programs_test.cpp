@@ -13,6 +13,9 @@ class RealPrograms : public test::GameFixture {
 protected:
     static constexpr Vector2Int kWindow{640, 360};
 
+    // SDL never frees the error that D-Bus gives it on a display without a session bus.
+    void SetUp() override { ASSERT_FALSE(WriteFileAtomically(folder.Path() / "leaks", "leak:libdbus-1\n")); }
+
     /// Where the login panel has `button`, from the window's top left corner.
     Vector2Int LoginButtonAt(std::string_view button) {
         options.Size = kWindow;
@@ -26,7 +29,9 @@ protected:
     }
 
     test::Process Run(test::Process::Texts command) const {
-        return {std::move(command), {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, folder.Path()};
+        return {std::move(command),
+                {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=leaks"},
+                folder.Path()};
     }
 
     test::Process RunServer(const std::string& port) const {

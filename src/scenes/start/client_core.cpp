@@ -1,5 +1,6 @@
 #include "scenes/start/client_core.h"
 
+#include "core/promotion/ads_manager.h"
 #include "core/scene_flow/scene_asset_bundle_loader.h"
 #include "core/settings/dynamic_resolution_manager.h"
 #include "core/settings/sound_manager.h"
@@ -58,6 +59,7 @@ void AddClientCore(const TownScene& town) {
     AddSceneFlow(town);
     AddDeviceSettings(town);
     AddSound(town);
+    town.Manager<AdsManager>();
     town.Manager<StorageManager>().DefaultAvatar = ui::FindSprite("icons/profile");
 }
 
