@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/ui/draw/image.h"
+#include "engine/ui/text/text.h"
+#include "town/catalogues/town_catalogues.h"
+#include "town_ui/recipe_tree/tree_data.h"
+
+namespace tavo::Lorvane {
+
+/// The pictures that cells choose from.
+struct ItemIcons {
+    CraftablesDataHolder Craftables;
+    CraftablesDataHolder Resources;
+};
+
+/// An item's icon with an amount: a node of the recipe tree, and on its own the item cell of the whole interface.
+class TreeDiagramItem : public ui::Widget {
+public:
+    Ref<ui::Image> background;
+    Ref<SceneObject> front;       ///< The line towards the parent.
+    Ref<SceneObject> rear;        ///< The line towards the children; a spacer has none.
+    Ref<SceneObject> front_up;    ///< The bracket towards the sibling before.
+    Ref<SceneObject> front_down;  ///< The bracket towards the sibling after.
+    Ref<ui::Image> ItemIcon;
+    Ref<SceneObject> ItemIconHolder;
+    Ref<SceneObject> AmountHolder;
+    Ref<ui::Text> AmountText;
+    Ref<ui::Image> ResourceIcon;
+    Ref<SceneObject> ResourceIconHolder;
+    Ref<SceneObject> RootMark;  ///< Stands in for the amount on a tree's root.
+    std::shared_ptr<const ItemIcons> Icons;
+
+    Ref<TreeDiagramItem> parentItem;
+    std::shared_ptr<Data> data;
+    int layer = 0;
+    std::function<void()> onSelect;
+
+    /// Makes it a lone cell of that craftable, without lines. Fill it afterwards with one of the two below.
+    TreeDiagramItem& StandAlone(int craftableId, int64_t amount, std::function<void()> action);
+    /// Shows how many the player has of how many are needed, in red when short; for a resource, the need alone.
+    void TavoInit();
+    /// Shows the amount alone.
+    void MapQuestRewardInit();
+
+    void OnSelect();
+};
+
+}  // namespace tavo::Lorvane
