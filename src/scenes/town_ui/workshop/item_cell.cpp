@@ -1,5 +1,6 @@
 #include "scenes/town_ui/workshop/item_cell.h"
 
+#include "engine/ui/layout/stack_layout.h"
 #include "scenes/kit/kit.h"
 #include "scenes/town/icon_catalogues.h"
 #include "town_ui/recipe_tree/tree_diagram_item.h"
