@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/start/client_core.h"
 #include "scenes/start/start_screen.h"
+#include "scenes/town_ui/town_interface.h"
 
 namespace tavo {
 namespace {
@@ -16,6 +17,7 @@ void AddParts(const TownScene& town) {
     // Its ambience.
 
     // The interface.
+    AddTownInterface(town);
 
     // The tutorial.
 

@@ -1,0 +1,136 @@
+#include "engine/ui/fade_group.h"
+#include "scenes/town_ui/hud/hud.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+
+constexpr float kPortraitSide = 56;
+constexpr float kBarHeight = 18;
+constexpr Color kTimber = Color::Hex(0xE0913F);
+constexpr Color kGranite = Color::Hex(0x9DB2C6);
+constexpr Color kCopper = Color::Hex(0xF0643C);
+
+/// A capsule with its icon standing out over the left end.
+Node Counter(std::string name, std::string icon, float weight, Ref<ui::Text>& value) {
+    return Group(std::move(name),
+        {
+            Art("Pill", "skin/pill").Fill({8, 2, 0, 2}),
+            Icon("Icon", std::move(icon), 30).At(ui::kMiddleLeft),
+            Label("Value", "0", Style::Strong).OneLine().Centred().Fill({29, 0, 7, 0}).Bind(value),
+        })
+        .Height(30)
+        .Grow(weight);
+}
+
+Node ResourceBar(std::string name, std::string icon, Color color, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
+    return Group(std::move(name),
+        {
+            ProgressBar("Bar", color)
+                .Fill({14, 3, 0, 3})
+                .Inside("Text", Edit().Fill({8, 0, 2, 0}))
+                .Bind(fill, "Fill")
+                .Bind(amount, "Text"),
+            Icon("Icon", std::move(icon), 24).At(ui::kMiddleLeft),
+        })
+        .Size(80, 24);
+}
+
+/// The bright picture rises over a dark one as the tick runs.
+Node HourglassDial(Ref<ui::Image>& sand) {
+    const Node glass = Icon("Glass", "hourglass").Fill(6);
+    return Art("Hourglass", "skin/round_wood")
+        .Size(36)
+        .Add({glass.Tint(Color::Hex(0x584638)),
+            Icon("Sand", "hourglass").Fill(6).Bind(sand).With<ui::Image>([](ui::Image& image) {
+                image.Fill = ui::FillFrom::Bottom;
+                image.FillAmount = 0;
+            })});
+}
+
+}  // namespace
+
+Node PlayerBadge(const TownLayout& layout) {
+    IngameUiLayout& widgets = layout.Widgets;
+    const Node picture = Art("Avatar", "profile").Bind(widgets.TopProfileImage).With<ui::Image>([](ui::Image& image) {
+        image.Fit = ui::ImageFit::Cover;
+    });
+    const Node profile = Art("Profile", "skin/slot")
+                             .Size(kPortraitSide)
+                             .At(ui::kTopLeft)
+                             .Add({Group("Mask", {picture}).Fill(4), Art("Frame", "skin/portrait_frame")})
+                             .OnClick(layout.Switch(GamePanel::ProfilePanel))
+                             .Silent();
+    const Node bar = ProgressBar("Bar", theme::kBlue)
+                         .Fill({0, 0, 0, 0})
+                         .Inside("Text", Edit().Fill({16, 0, 16, 0}))
+                         .Bind(widgets.XPFillBar, "Fill")
+                         .Bind(widgets.XPProgressText, "Text");
+    const Node next = Art("Next", "skin/round_wood")
+                          .Size(24)
+                          .At(ui::kMiddleRight, {6, 0})
+                          .Add({Label("Text", "", Style::HudSmall).OneLine().Centred().Bind(widgets.NextLevel)});
+    const Node experience = Group("Experience", {bar, next}).Size(100, kBarHeight + 2).At(ui::kTopLeft, {66, -5});
+    const Node level = Art("Level", "skin/round_blue")
+                           .Size(32)
+                           .At(ui::kTopLeft, {kPortraitSide - 8, 1})
+                           .Untouchable()
+                           .Add({Label("Text", "", Style::Hud).OneLine().Centred().Bind(widgets.CurrentLevel)});
+    return Group("Player", {experience, profile, level})
+        .Size(172, kPortraitSide)
+        .At(ui::kTopLeft, {theme::kSafeMargin, -theme::kSafeMargin + 2});
+}
+
+Node ResourceBars(const TownLayout& layout) {
+    IngameUiLayout& widgets = layout.Widgets;
+    const Nodes bars{
+        ResourceBar("Wood", "wood", kTimber, widgets.ResAImage, widgets.ResAmounts[0]),
+        ResourceBar("Stone", "stone", kGranite, widgets.ResBImage, widgets.ResAmounts[1]),
+        ResourceBar("Ore", "ore", kCopper, widgets.ResCImage, widgets.ResAmounts[2]),
+    };
+    const Node hourglass = HourglassDial(widgets.Hourglass);
+    if (layout.Landscape) {
+        return Column("Resources", bars)
+            .Add({hourglass})
+            .Gap(2)
+            .Align(ui::kTopLeft)
+            .At(ui::kTopLeft, {theme::kSafeMargin, -68})
+            .Untouchable();
+    }
+    return Row("Resources", bars)
+        .Add({hourglass.At(ui::kTopRight, {0, 37})})
+        .Gap(6)
+        .At(ui::kTopLeft, {kPortraitSide + 16, -40})
+        .Untouchable();
+}
+
+Node Counters(const TownLayout& layout) {
+    IngameUiLayout& widgets = layout.Widgets;
+    const Node row = Row("Counters",
+        {
+            Counter("Coins", "coins", 1.35f, widgets.MoneyText),
+            Counter("Diamonds", "diamonds", 1.05f, widgets.GemText),
+            Counter("Dirov", "dirov", 1.05f, widgets.DirovCrystalsText),
+            Counter("Population", "population", 0.95f, widgets.PopulationText),
+        })
+                         .Gap(theme::kSmallGap)
+                         .Height(TownLayout::kCountersHeight)
+                         .Bind(widgets.Counters);
+    if (layout.Landscape) return row.Width(342).At(ui::kTopRight, {-theme::kSafeMargin, -2}).Untouchable();
+    return row.On(Backing::Strip).Pad(theme::kSafeMargin, 0).Dock(ui::kBottom);
+}
+
+Node Toast(const TownLayout& layout) {
+    const Node text = Label("Text", "", Style::Strong).Grow().Bind(layout.Widgets.ErrorText);
+    return Row("Toast", {Icon("Icon", "warning"), text})
+        .On(Backing::Wood)
+        .Width(330)
+        .At(ui::kTop, {0, layout.Landscape ? -72 : -116})
+        .Order(kToastOrder - kHudOrder)
+        .Fade(0)
+        .Untouchable()
+        .Bind(layout.Widgets.ErrorHolder);
+}
+
+}  // namespace tavo

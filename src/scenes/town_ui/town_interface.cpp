@@ -1,0 +1,61 @@
+#include "scenes/town_ui/town_interface.h"
+
+#include "scenes/town/icon_catalogues.h"
+#include "scenes/town_ui/hud/hud.h"
+#include "scenes/town_ui/settings/settings_panel.h"
+#include "town_ui/settings/settings_panel_view.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+
+/// From back to front.
+Nodes LayoutParts(const TownLayout& layout) {
+    return {
+        TownButtons(layout),
+        ArenaTopBar(layout),
+
+        // The workshop; in portrait the next two cover it.
+
+        // The builder.
+
+        // The market and the quests.
+
+        // The profile, the leaderboard and the store.
+
+        SettingsPanel(layout),
+        Counters(layout),
+
+        // The builder's pop-up.
+
+        // The workshop's pop-ups.
+
+        // The profile's pop-ups.
+
+        Toast(layout),
+    };
+}
+
+}  // namespace
+
+void AddTownInterface(const TownScene& town) {
+    auto& manager = town.Manager<UiManager>();
+    auto& mapper = town.Manager<IngameUiLayoutMapper>();
+    manager.LayoutMapper = mapper;
+    manager.CraftablesSO = CraftableIcons();
+    manager.ResourcesSO = ResourceIcons();
+    town.Hub.Interface = manager;
+    town.Manager<TavoSceneManager>().TopBars = manager;
+
+    auto& settingsView = town.Manager<SettingsPanelView>();
+    settingsView.LayoutMapper = mapper;
+    town.Manager<SettingsManager>().View = settingsView;
+
+    Screenful("Town Interface", kHudOrder,
+        {Group("Landscape", LayoutParts({town, manager, mapper.L, true})).Bind(manager.Landscape),
+            Group("Portrait", LayoutParts({town, manager, mapper.P, false})).Hidden().Bind(manager.Portrait)})
+        .ApplyTo(town.Root.AddObject("Town Interface"));
+}
+
+}  // namespace tavo

@@ -1,0 +1,34 @@
+#include "scenes/town_ui/town_layout.h"
+
+namespace tavo {
+
+using namespace kit;
+
+std::function<void()> TownLayout::Switch(GamePanel panel) const {
+    return WeakBind(Ui, [panel](UiManager& manager) { manager.ShowHideWindow(panel); });
+}
+
+Node TownLayout::MainPanel(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
+    // The ribbon has clearance of its own, so the dialog's room may reach a little under the counters.
+    const ui::Insets room = Landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight};
+    children.push_back(CloseButton().OnClick(Switch(panel)));
+    return Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}),
+                                      Dialog("PopUp", std::move(title), size, std::move(children))})
+        .Fill(room)
+        .Hidden();
+}
+
+Node TownLayout::LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
+    if (Landscape) return MainPanel(std::move(name), panel, std::move(title), size, std::move(children));
+    const Node content = Column("Content", std::move(children)).Fill(theme::kGap);
+    return Group(std::move(name), {Art("PopUp", "skin/lower_panel").Add({content})})
+        .Fill(ui::kBottomLeft, ui::kMiddleRight, {.Bottom = kCountersHeight})
+        .Hidden();
+}
+
+Node TownLayout::PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
+    children.push_back(CloseButton().OnClick(Switch(panel)));
+    return Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))}).Hidden();
+}
+
+}  // namespace tavo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scenes/kit/kit.h"
+#include "scenes/town_scene.h"
+#include "town_ui/ui_manager.h"
+
+// What the function that builds a panel of the town works with. It runs twice, once for each orientation.
+namespace tavo {
+
+/// The sort orders of the town's canvases. The arena's own screens belong between the first two.
+inline constexpr int kWorldWidgetsOrder = 10;  ///< What follows a point of the world.
+inline constexpr int kHudOrder = 100;
+inline constexpr int kToastOrder = kStartScreenOrder + 100;  ///< A refused sign-in says why.
+
+struct TownLayout {
+    static constexpr float kCountersHeight = 34;  ///< Along the top in landscape, along the bottom in portrait.
+
+    const TownScene& Town;
+    UiManager& Ui;
+    IngameUiLayout& Widgets;  ///< This orientation's, to bind to.
+    bool Landscape;
+
+    /// The action of a button that opens or closes `panel`.
+    std::function<void()> Switch(GamePanel panel) const;
+
+    // These are hidden at first; bind them to the panel's widget. `children` go in "PopUp/Content".
+
+    /// A dialog with a close button that dims everything but the counters. Its content gets up to 290 dp of height in
+    /// landscape and 350 dp of width in portrait.
+    kit::Node MainPanel(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
+    /// A MainPanel in landscape. In portrait it is the lower half of the screen, untitled, with 384 x 305 dp of
+    /// content.
+    kit::Node LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
+    /// A parchment dialog with a close button that dims everything. With a height of 0 it fits its content.
+    kit::Node PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
+};
+
+}  // namespace tavo

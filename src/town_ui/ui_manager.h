@@ -1,0 +1,139 @@
+#pragma once
+
+#include "base/instanced_manager.h"
+#include "core/hub/hub_links.h"
+#include "core/scene_flow/tavo_scene_manager.h"
+#include "core/settings/sound_manager.h"
+#include "town/buildings/town_links.h"
+#include "town/catalogues/town_catalogues.h"
+#include "town_ui/game_panel.h"
+#include "town_ui/ingame_ui_layout_mapper.h"
+#include "town_ui/inline_sprites.h"
+#include "town_ui/town_hints.h"
+
+namespace tavo {
+
+class Camera;
+
+namespace KeshServer {
+struct ErrorResponse;
+}
+
+/// The hub of the town's interface. Each group of operations is defined in the folder that its heading names, and so
+/// is the base struct that holds its state.
+class UiManager : public InstancedManager<UiManager>,
+                  public TownInterface,
+                  public TopBarSwitch,
+                  public InlineSprites,
+                  public HudState,
+                  public BuilderState,
+                  public WorkshopState,
+                  public QuestState,
+                  public MarketState,
+                  public ProfileState,
+                  public LeaderboardState {
+public:
+    using GamePanel = tavo::GamePanel;
+    using SFXSound = SoundManager::SFXSound;
+
+    CraftablesDataHolder CraftablesSO;
+    CraftablesDataHolder ResourcesSO;
+    Ref<IngameUiLayoutMapper> LayoutMapper;
+    Ref<ui::Rectangle> Landscape;  ///< The root of that layout, like Portrait.
+    Ref<ui::Rectangle> Portrait;
+    Ref<Camera> TargetCamera;
+    Ref<TownHints> Hints;
+    ObjectTemplate CraftableIconPrefab;  ///< The item cell.
+    std::shared_ptr<KeshServer::User> LoggedUser;
+    bool IsLandscape = true;  ///< As the last frame saw it.
+
+    /// Those of the current orientation.
+    const IngameUiLayout& Widgets() const { return LayoutMapper->Current(); }
+    static void PlaySound(SFXSound sound) { SoundManager::Instance()->PlaySFX(sound); }
+
+    void Init();
+    void OnFirstActive() override { Init(); }
+    void OnFrame() override;
+    void OnMessage(const KeshServer::MessagePtr& message) override;
+    /// Takes the hub's state and shows it in the HUD and the open panels. Bars jump when `instant`.
+    void UpdateUi(bool instant);
+
+    /// Opens the panel, or closes it if it is open. `target` is a GamePanel.
+    void ShowHideWindow(int target);
+    void ShowHideWindow(GamePanel target);
+    void CloseAll(GamePanel except);
+    /// Brings the top buttons in line with the open panels.
+    void SetSelectedTab() const;
+    void HideMainPanels() const;
+
+    // hud/
+    int64_t TownPopulation() const override { return Population; }
+    void HandleError(const KeshServer::ErrorResponse& error);
+    void CheckRateUs() const;
+    void OnLevelUp() const { CheckRateUs(); }
+    void OnSocialButton();
+    void CheckOpenPanels() const;
+    static void JoinDiscord();
+    void OnMarketLock();
+    void GoToArena();
+    void LeaveArena();
+    void ShowArenaTopBar(bool arena) override;
+    void CheckNotificationButtons() const;
+    void OnResourceNotify();
+    void OnCraftingQueueNotify();
+
+    // builder/
+    void FilterBuildings(int filter);
+
+    // workshop/
+    void ShowHideWorkshop();
+
+    // market/
+    void ShowHideAuctionHouse();
+
+    // quests/
+
+    // profile/
+    void PopulateProfilePanel();
+
+    // leaderboard/
+    void PopulateLeaderboardPanel();
+
+    // store/
+    void ShowHideStorePanel();
+
+private:
+    void FollowOrientation();
+    /// Returns whether the panel is open afterwards.
+    bool TogglePanel(GamePanel panel);
+    void OnPanelOpened(GamePanel panel);
+
+    // hud/
+    void RefreshPlayer(bool instant);
+    void RefreshResources(bool instant) const;
+    void RefreshPopulation();
+    void RefreshHourglass();
+    void RefreshBadges() const;
+    void ShowAvatar(int avatarId, const SpritePtr& picture) const;
+    TownHints::TargetSearch SearchFor(Ref<ui::Button> IngameUiLayout::* button);
+
+    // builder/
+    void RefreshBuilder();
+
+    // workshop/
+    void RefreshWorkshop();
+    void ShowQueueTotals() const;
+    void ShowHideSearchOrCraft();
+
+    // market/
+    void RefreshMarket();
+
+    // quests/
+    void RefreshQuests();
+
+    // profile/
+    void RefreshProfile();
+    void PopulateAvatarSelection();
+};
+
+}  // namespace tavo
