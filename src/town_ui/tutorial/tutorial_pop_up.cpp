@@ -1,0 +1,168 @@
+#include "town_ui/tutorial/tutorial_pop_up.h"
+
+#include "core/settings/sound_manager.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/layout/layout.h"
+
+namespace tavo {
+namespace {
+
+constexpr float kBubbleFadeSeconds = 0.2f;
+constexpr float kBubbleFadeInDelay = 0.1f;
+constexpr int kMaxTargetSearches = 5;
+
+}  // namespace
+
+void TutorialPopUp::Init(std::string_view text, TargetSearch searchFunc, float time, bool forceBellow, bool setBlocker,
+                         std::function<void()> onTargetClick, bool copyListeners, std::function<void()> onDisappear) {
+    InfoText->SetText(text);
+    SearchFunc = std::move(searchFunc);
+    if (!SearchFunc) {
+        ArrowBot->Object().SetActive(false);
+        ArrowTop->Object().SetActive(false);
+    }
+    if (time != kNoLifetime) {
+        DismissButon->Object().SetActive(false);
+        Tween::DelayedCall(time, WeakBind(this, &TutorialPopUp::Disappear)).BindTo(this);
+    } else if (!SearchFunc) {
+        DismissButon->Object().SetActive(true);
+    }
+    ui::ForceLayout(MainPanel->Object());
+
+    ForceBellow = forceBellow;
+    DismissButon->OnClick.Add(WeakBind(this, &TutorialPopUp::Disappear));
+    TotalCanvasGroup->BlocksTouches = true;
+    FadeTo(1, kBubbleFadeInDelay);
+
+    SetBlocker = setBlocker;
+    OnTargetClicked = std::move(onTargetClick);
+    CopyListeners = copyListeners;
+    if (onDisappear) OnDisappear.Add(std::move(onDisappear));
+    if (auto* sounds = SoundManager::Existing()) sounds->PlaySFX(SoundManager::SFXSound::PopUpOpen);
+}
+
+void TutorialPopUp::SetTarget(ui::Rectangle* target) {
+    Target = target;
+    FollowTarget();
+}
+
+void TutorialPopUp::Disappear() {
+    if (std::exchange(leaving_, true)) return;
+    FadeTo(0, 0);
+    fade_.OnComplete(WeakBind(Object(), &SceneObject::Destroy));
+}
+
+void TutorialPopUp::TargetClicked() {
+    // A second tap during the fade must not take the tutorial on twice.
+    if (std::exchange(clicked_, true)) return;
+    Log::Info("Clicked");
+    if (OnTargetClicked) OnTargetClicked();
+    Disappear();
+    if (ToBeDestroyed || !Target) return;
+    if (auto* button = Target->Object().GetInChildren<ui::Button>()) button->OnClick.RemoveOwnedBy(this);
+}
+
+void TutorialPopUp::OnAfterFrame() {
+    if (SetBlocker && DismissButon->Object().IsActive()) BlockAroundDismissButton();
+    FollowTarget();
+}
+
+void TutorialPopUp::OnDestroy() {
+    OnDisappear();
+}
+
+void TutorialPopUp::FollowTarget() {
+    if (!Target || !Target->Object().IsActive()) {
+        if (SearchFunc && !Searching) StartRoutine(SearchTarget());
+        return;
+    }
+    if (Searching) return;
+
+    PlaceBeside(Target->ScreenRect());
+    if (SetBlocker) {
+        BlockAroundTarget();
+    } else {
+        Blocker->Object().SetActive(false);
+    }
+}
+
+void TutorialPopUp::PlaceBeside(const Rect& target) {
+    const float scale = CanvasScale();
+    const Vector2 size = scale * MainPanel->Size();
+    const float gap = scale * YOffset;
+    Above = !ForceBellow && target.Max.y + gap + size.y <= Screen::Size().y;
+
+    const float side = size.x / 2 + scale * XPadding;
+    const float x = std::min(std::max(target.Centre().x, side), Screen::Size().x - side);
+    MainPanel->SetPivot(Above ? ui::kBottom : ui::kTop);
+    MainPanel->Object().SetPosition({x, Above ? target.Max.y + gap : target.Min.y - gap, 0});
+
+    ArrowBot->Object().SetActive(Above);
+    ArrowTop->Object().SetActive(!Above);
+    for (ui::Rectangle* arrow : {ArrowBot.Get(), ArrowTop.Get()}) {
+        arrow->SetAnchoredPosition({(target.Centre().x - x) / scale, arrow->AnchoredPosition().y});
+    }
+}
+
+StepRoutine TutorialPopUp::SearchTarget() {
+    if (ToBeDestroyed) ToBeDestroyed->Destroy();
+    Searching = true;
+    if (SearchTries >= kMaxTargetSearches) {
+        Disappear();
+        co_return;
+    }
+    co_await NextFrame();
+    Target = SearchFunc();
+    ListenerAdded = false;
+    SearchTries = Target ? 0 : SearchTries + 1;
+    Searching = false;
+}
+
+void TutorialPopUp::BlockAroundTarget() {
+    LayBlockerOver(*Target);
+    auto* button = Target->Object().GetInChildren<ui::Button>();
+    if (!button || std::exchange(ListenerAdded, true)) return;
+    Log::Info("SetListener");
+    if (CopyListeners) {
+        StandInFor(*button);
+    } else {
+        ListenTo(*button);
+    }
+}
+
+void TutorialPopUp::BlockAroundDismissButton() {
+    LayBlockerOver(DismissButon->Area());
+    if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
+}
+
+void TutorialPopUp::LayBlockerOver(const ui::Rectangle& widget) const {
+    Blocker->Object().SetActive(true);
+    Blocker->SetPivot(widget.Pivot()).SetSize(widget.ScreenRect().Size() / CanvasScale());
+    Blocker->Object().SetPosition(widget.Object().Position());
+}
+
+void TutorialPopUp::StandInFor(ui::Button& button) {
+    ui::Button& standIn = *Blocker->Object().GetInChildren<ui::Button>();
+    standIn.Object().Get<ui::Image>()->SetEnabled(true);
+    ToBeDestroyed = Object().AddChild("StandIn");
+    standIn.OnClick.Add(ToBeDestroyed, [self = Ref(this), original = Ref(button)](SceneObject&) {
+        if (self->clicked_) return;
+        if (original) original->OnClick();
+        self->TargetClicked();
+    });
+}
+
+void TutorialPopUp::ListenTo(ui::Button& button) {
+    button.OnClick.RemoveOwnedBy(this);
+    button.OnClick.Add(this, &TutorialPopUp::TargetClicked);
+}
+
+void TutorialPopUp::FadeTo(float alpha, float delay) {
+    fade_.Kill();
+    const auto setAlpha = [](ui::FadeGroup& group, float value) { group.Alpha = value; };
+    fade_ = Tween::To(TotalCanvasGroup, &ui::FadeGroup::Alpha, setAlpha, alpha, kBubbleFadeSeconds)
+                .SetDelay(delay)
+                .UseRealTime();
+}
+
+}  // namespace tavo

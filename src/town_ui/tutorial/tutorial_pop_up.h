@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/time/tween.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/text/text.h"
+
+namespace tavo {
+
+/// A hint bubble that points at a widget and follows it. Make one from its template below a canvas, then call Init.
+class TutorialPopUp : public Component {
+public:
+    using TargetSearch = std::function<ui::Rectangle*()>;
+    static constexpr float kNoLifetime = -1;
+
+    float YOffset = 0;   ///< Between the bubble and its target, in dp.
+    float XPadding = 0;  ///< The least gap to the screen's sides, in dp.
+    Ref<ui::Rectangle> MainPanel;
+    Ref<ui::FadeGroup> TotalCanvasGroup;
+    Ref<ui::Rectangle> ArrowBot;
+    Ref<ui::Rectangle> ArrowTop;
+    Ref<ui::Button> DismissButon;
+    Ref<ui::Text> InfoText;
+    Ref<ui::Rectangle> Blocker;  ///< Holds a button with a disabled image, and shades over the rest of the screen.
+    bool ForceBellow = false;
+    Ref<ui::Rectangle> Target;
+    bool Above = true;
+    bool ListenerAdded = false;
+    bool SetBlocker = false;
+    std::function<void()> OnTargetClicked;
+    Event<> OnDisappear;
+    bool CopyListeners = false;      ///< The blocker takes the tap and runs the target's click actions.
+    Ref<SceneObject> ToBeDestroyed;  ///< Owns the blocker's listeners while it stands in for the current target.
+    TargetSearch SearchFunc;
+    int SearchTries = 0;  ///< Searches in a row that found nothing.
+    bool Searching = false;
+
+    /// `time` is the lifetime in real seconds. With neither that nor a search, the bubble shows its dismiss button.
+    void Init(std::string_view text, TargetSearch searchFunc = {}, float time = kNoLifetime, bool forceBellow = false,
+              bool setBlocker = false, std::function<void()> onTargetClick = {}, bool copyListeners = false,
+              std::function<void()> onDisappear = {});
+    void SetTarget(ui::Rectangle* target);
+    /// Fades out, then destroys the bubble.
+    void Disappear();
+    void TargetClicked();
+
+    void OnAfterFrame() override;
+    void OnDestroy() override;
+
+private:
+    void FollowTarget();
+    void PlaceBeside(const Rect& target);
+    StepRoutine SearchTarget();
+    void BlockAroundTarget();
+    void BlockAroundDismissButton();
+    void LayBlockerOver(const ui::Rectangle& widget) const;
+    void StandInFor(ui::Button& button);
+    void ListenTo(ui::Button& button);
+    void FadeTo(float alpha, float delay);
+    float CanvasScale() const { return Object().WorldScale().x; }
+
+    Tween fade_;
+    bool clicked_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace tavo

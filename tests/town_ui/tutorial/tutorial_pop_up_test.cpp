@@ -1,0 +1,129 @@
+#include "town_ui/tutorial/tutorial_pop_up.h"
+
+#include "engine/platform/screen.h"
+#include "engine/time/clock.h"
+#include "scenes/town_ui/tutorial/hint_bubble.h"
+#include "tests/scenes/kit/kit_test.h"
+
+namespace tavo {
+namespace {
+
+class HintBubble : public test::KitTest {
+protected:
+    static constexpr float kForever = TutorialPopUp::kNoLifetime;
+
+    ui::Rectangle& AddButton(std::string name, Vector2 anchor, int& taps) {
+        return Show(kit::IconButton(std::move(name), "quests").At(anchor).OnClick([&taps] { ++taps; }));
+    }
+    Ref<TutorialPopUp> NewBubble() { return HintBubbleTemplate().Instantiate(&root).Get<TutorialPopUp>(); }
+    static TutorialPopUp::TargetSearch Finds(ui::Rectangle& target) {
+        return [&target] { return &target; };
+    }
+
+    int targetTaps = 0;
+    int otherTaps = 0;
+    int advanced = 0;
+    int gone = 0;
+};
+
+TEST_F(HintBubble, StaysOnTheScreenAndPointsAtItsTarget) {
+    const struct {
+        Vector2 Anchor;
+        bool ForceBelow;
+        bool Above;
+    } cases[] = {{ui::kCentre, false, true},     {ui::kCentre, true, false},    {ui::kTop, false, false},
+                 {ui::kTopLeft, false, false},   {ui::kTopRight, false, false}, {ui::kBottomLeft, false, true},
+                 {ui::kBottomRight, false, true}};
+    for (const auto& [anchor, forceBelow, above] : cases) {
+        ui::Rectangle& target = AddButton("Target", anchor, targetTaps);
+        const Ref<TutorialPopUp> bubble = NewBubble();
+        bubble->Init("Lets start by checking our available quests!", Finds(target), kForever, forceBelow);
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(fmt::format("anchor {} {}, turn {}", anchor.x, anchor.y, turn));
+            player.Turn();
+            player.Step(3);
+            const float scale = Screen::PixelsPerDp();
+            const Rect body = bubble->MainPanel->ScreenRect();
+            const Rect aim = target.ScreenRect();
+            EXPECT_NEAR(above ? body.Min.y - aim.Max.y : aim.Min.y - body.Max.y, bubble->YOffset * scale, 0.1);
+            const float margin = std::min(body.Min.x, Screen::Size().x - body.Max.x);
+            EXPECT_NEAR(margin, anchor.x == 0.5f ? (Screen::Size().x - body.Width()) / 2 : bubble->XPadding * scale,
+                        0.1);
+            EXPECT_EQ(bubble->ArrowBot->Object().IsActive(), above);
+            EXPECT_NE(bubble->ArrowTop->Object().IsActive(), above);
+            EXPECT_NEAR((above ? bubble->ArrowBot : bubble->ArrowTop)->ScreenRect().Centre().x, aim.Centre().x, 0.1);
+        }
+        bubble->Object().Destroy();
+    }
+}
+
+TEST_F(HintBubble, LetsOnlyItsTargetBeTappedAndAdvancesOnce) {
+    ui::Rectangle& target = AddButton("Target", ui::kCentre, targetTaps);
+    const ui::Rectangle& other = AddButton("Other", ui::kBottomLeft, otherTaps);
+    for (const bool copyListeners : {false, true}) {
+        SCOPED_TRACE(copyListeners);
+        targetTaps = advanced = 0;
+        const Ref<TutorialPopUp> bubble = NewBubble();
+        bubble->Init(
+            "Select this item", Finds(target), kForever, copyListeners, true, [&] { ++advanced; }, copyListeners);
+        player.Wait(0.4f);
+        player.ScreenshotAllSizes(copyListeners ? "hint_below" : "hint_above");
+
+        // A target that comes back is listened to afresh, but not twice.
+        target.Object().SetActive(false);
+        player.Step(2);
+        target.Object().SetActive(true);
+        player.Step(3);
+
+        player.TapAt(other.ScreenRect().Centre());
+        player.TapAt(target.ScreenRect().Max + Vector2(4));
+        EXPECT_EQ(otherTaps + targetTaps + advanced, 0);
+        player.TapAt(target.ScreenRect().Centre());
+        EXPECT_EQ(targetTaps, 1);
+        player.TapAt(target.ScreenRect().Centre());
+        EXPECT_EQ(advanced, 1);
+        player.Wait(0.3f);
+        EXPECT_FALSE(bubble);
+    }
+}
+
+TEST_F(HintBubble, GivesUpAfterFiveSearches) {
+    int searches = 0;
+    const auto findsNothing = [&]() -> ui::Rectangle* { return ++searches, nullptr; };
+    NewBubble()->Init("Lost", findsNothing, kForever, false, true, {}, false, [&] { ++gone; });
+    player.Wait(0.5f);
+    EXPECT_EQ(searches, 5);
+    EXPECT_EQ(gone, 1);
+}
+
+TEST_F(HintBubble, EndsAfterItsLifetimeEvenWhileTheGameIsPaused) {
+    const Ref<TutorialPopUp> bubble = NewBubble();
+    bubble->Init("Your inventory is full", Finds(AddButton("Target", ui::kCentre, targetTaps)), 2);
+    Clock::SetTimeScale(0);
+    player.Step(110);
+    EXPECT_TRUE(player.Sees("Your inventory is full"));
+    EXPECT_FALSE(player.SeesWidget("Dismiss"));
+    player.Step(30);
+    EXPECT_FALSE(bubble);
+}
+
+TEST_F(HintBubble, WithoutATargetWaitsForItsOwnButton) {
+    AddButton("Other", ui::kBottomLeft, otherTaps);
+    const Ref<TutorialPopUp> bubble = NewBubble();
+    EXPECT_TRUE(player.CanTap("Other"));
+
+    bubble->Init(
+        "Welcome, Sire\nWe shall do a quick tutorial\non questing and crafting!", {}, kForever, false, true,
+        [&] { ++advanced; }, false, [&] { ++gone; });
+    player.Wait(0.4f);
+    player.ScreenshotAllSizes("hint_welcome");
+    EXPECT_FALSE(player.CanTap("Other"));
+    EXPECT_FALSE(player.SeesWidget("ArrowBot"));
+    player.Tap("Dismiss");
+    player.Wait(0.3f);
+    EXPECT_EQ(advanced, 1);
+    EXPECT_EQ(gone, 1);
+}
+
+}  // namespace
+}  // namespace tavo
