@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/start/client_core.h"
 #include "scenes/start/start_screen.h"
+#include "scenes/town/town_world.h"
 #include "scenes/town_ui/town_interface.h"
 
 namespace tavo {
@@ -13,6 +14,7 @@ void AddParts(const TownScene& town) {
     AddClientCore(town);
 
     // The world: terrain, buildings and the camera's controls.
+    AddTownWorld(town);
 
     // Its ambience.
 

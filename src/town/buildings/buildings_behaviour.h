@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/screen_depth.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/time/tween.h"
-#include "protocol/messages/message_wrapper.h"
 #include "town/buildings/spawned_data.h"
 #include "town/buildings/tile_holder.h"
 #include "town/buildings/town_links.h"
@@ -63,6 +63,8 @@ public:
     void OnAfterFrame() override;
 
     // Synchronisation.
+    /// Lets a building that is being moved overlap its own place, which every new availability grid marks again.
+    void FreeCellsWhileMoved() const;
     /// Takes in what a new map says of this building.
     void Refresh(const KeshServer::Building& placed);
     static BuildingState StateOf(const KeshServer::Building& placed);
@@ -105,10 +107,10 @@ private:
     struct PaintedMaterial {
         const std::vector<ColorMatcher>* Group;
         MaterialPtr Own;
-        MaterialPtr Original;
+        Material Original;
     };
 
-    static void OnPlacementReply(const KeshServer::MessagePtr& reply);
+    static void AnnouncePlacement(std::string_view analyticsEvent);
 
     KeshServer::Building& Record() const { return *BuildingData.OriginalBuildingData; }
     /// The cells that it covers along world x and z, turned as it is.
@@ -116,17 +118,23 @@ private:
     /// The cell of its footprint with the lowest world x and z, as (x, z).
     Vector2Int RootCell() const;
 
+    /// A move has begun, and has been neither confirmed nor cancelled.
+    bool IsBeingMoved() const { return Relocating && !moveSent_; }
+
     void Init();
     void FitFootprint();
-    void AlignRotation();
+    void SettleOnCells();
+    void AlignRotation() const;
     void SetTimers();
     void MoveBuildable();
     void FollowWithPanels() const;
     void SendMove(Vector2Int root);
+    void OnMoveAccepted();
     void CancelMove();
     void CollectMaterials(const std::vector<ColorMatcher>& matchers);
 
     bool inited_ = false;
+    bool moveSent_ = false;
     Ref<BoxCollider> collider_;
     Tween constructionTimer_;
     KeshServer::PlacementOrientation savedOrientation_ = KeshServer::PlacementOrientation::North;

@@ -1,0 +1,49 @@
+// Opaque water whose colour, foam and surf go by the distance from the shore.
+#include "fragment.glsl"
+
+in vec3 vWorld;
+in vec3 vShadowPoint;
+flat in vec3 vAmbient;
+flat in vec4 vSun;
+
+uniform sampler2D _Pattern;
+uniform sampler2D _Coast;  // r: the distance from the shore; g: the same before the land last changed
+uniform vec4 _CoastArea;   // its corner, and 1 / its size
+uniform vec2 _CoastRange;  // the distances that 0 and 1 stand for
+uniform vec4 _Foam, _Shore, _Shallows, _Sea, _Deep;
+
+// 1 where `value` is within `width` of 0.
+float Line(float value, float width) { return 1.0 - smoothstep(width * 0.5, width, abs(value)); }
+
+void main() {
+    float time = Time();
+    vec2 turned = vWorld.xz * mat2(0.85, -0.53, 0.53, 0.85);
+    vec4 swell = texture(_Pattern, turned * vec2(0.013, 0.02) + time * vec2(0.002, 0.004));
+    vec4 ripple = texture(_Pattern, turned * vec2(0.045, 0.075) + (swell.rg - 0.5) * 0.16 - time * vec2(0.008, 0.003));
+
+    vec2 coast = texture(_Coast, (vWorld.xz - _CoastArea.xy) * _CoastArea.zw).rg;
+    float shore = mix(_CoastRange.x, _CoastRange.y, mix(coast.g, coast.r, vSun.a));
+    float depth = shore * (0.62 + swell.r * 0.6 + ripple.r * 0.16);
+
+    vec3 color = mix(_Shore.rgb, _Shallows.rgb, smoothstep(0.0, 2.4, depth));
+    color = mix(color, _Sea.rgb, smoothstep(2.2, 7.5, depth));
+    color = mix(color, _Deep.rgb, smoothstep(6.0, 16.0, depth));
+
+    // Light plays on the floor of the shallows; further out the crests of small waves come and go.
+    float shallow = 1.0 - smoothstep(1.0, 8.0, depth);
+    float net = 1.0 - smoothstep(0.0, 0.16, ripple.b);
+    color += vec3(0.5, 0.8, 0.8) * (net * (0.02 + 0.12 * shallow) * (0.3 + swell.g * 1.4) + (ripple.r - 0.5) * 0.07);
+    float crest = smoothstep(0.43, 0.47, ripple.g * swell.g) * (1.0 - shallow);
+    color = mix(color, _Shore.rgb, crest * 0.32);
+
+    float lapping = 0.32 + 0.14 * sin(time * 1.1 + swell.g * 9.0) + (ripple.g - 0.5) * 0.5;
+    float foam = 1.0 - smoothstep(lapping - 0.06, lapping, shore);
+    float surf = Line(fract(shore * 0.55 + time * 0.17 + swell.g * 0.9) - 0.5, 0.085 - shore * 0.02);
+    foam += surf * (1.0 - smoothstep(1.2, 3.2, shore)) * smoothstep(0.38, 0.52, ripple.r) * 0.85;
+    // Rising land churns the water over it.
+    foam += (1.0 - vSun.a) * smoothstep(0.0, 0.1, coast.g - coast.r) * Line(coast.r, 0.2) * (net + crest) * 2.0;
+    color = mix(color, _Foam.rgb, min(foam, 1.0));
+
+    vec3 light = vAmbient + vSun.rgb * mix(SunVisibility(vShadowPoint), 1.0, 0.4);
+    oColor = vec4(Finished(ToLinear(color) * light, ViewDepth(vWorld)), 1.0);
+}

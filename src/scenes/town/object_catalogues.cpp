@@ -1,0 +1,86 @@
+#include "scenes/town/object_catalogues.h"
+
+#include "engine/json/data_node.h"
+#include "engine/render/capture.h"
+#include "scenes/town/object_templates.h"
+
+namespace tavo {
+namespace {
+
+/// From a model's name alone, or from an object with "model" and perhaps "with".
+TownModel ReadTownModel(const DataNode& node, const DataNode& entry) {
+    TownModel model{
+        .Name = (node.IsText() ? node : node["model"]).As<std::string>(), .Walkable = entry.Get("walkable", false)};
+    if (node.IsObject()) {
+        for (const DataNode& parameter : node.Items("with")) {
+            if (parameter.IsNumber()) {
+                model.Parameters[parameter.Key()] = parameter.As<float>();
+            } else {
+                model.Parameters[parameter.Key()] = parameter.As<Color>();
+            }
+        }
+    }
+    for (const DataNode& part : entry.Items("turning")) model.Turning.emplace_back(part.Key(), part.As<Vector3>());
+    return model;
+}
+
+std::function<SpritePtr()> PictureOf(TownModel model) {
+    return [model = std::move(model), picture = SpritePtr()]() mutable {
+        if (!picture) picture = CaptureSprite(model.Load().Template());
+        return picture;
+    };
+}
+
+}  // namespace
+
+BuildingsDataHolder LoadBuildingCatalogue() {
+    const DataNode file = DataNode::LoadAsset("town/buildings.json");
+    const auto scaffold = file["scaffold"].As<std::string>();
+    BuildingsDataHolder catalogue;
+    for (const DataNode& kind : file["buildings"].Items()) {
+        kind.AllowOnly({"id", "levels", "walkable", "turning"});
+        int level = 0;
+        for (const DataNode& look : kind["levels"].Items()) {
+            const TownModel model = ReadTownModel(look, kind);
+            catalogue.Buildings.push_back(
+                {BuildingTemplate(model, scaffold), PictureOf(model), kind["id"].As<int>(), level++});
+        }
+    }
+    return catalogue;
+}
+
+TreesDataHolder LoadTreeCatalogue() {
+    TreesDataHolder catalogue;
+    for (const DataNode& tree : DataNode::LoadAsset("town/trees.json")["trees"].Items()) {
+        tree.AllowOnly({"id", "model", "with"});
+        const TownModel model = ReadTownModel(tree, tree);
+        catalogue.Trees.push_back({TreeTemplate(model), tree["id"].As<int>(), model.Name});
+    }
+    return catalogue;
+}
+
+QuestPlacementsDataHolder LoadQuestObjectCatalogue() {
+    QuestPlacementsDataHolder catalogue;
+    for (const DataNode& object : DataNode::LoadAsset("town/quest_objects.json")["questObjects"].Items()) {
+        object.AllowOnly({"id", "model", "with", "turning"});
+        catalogue.QuestPlacements.push_back(
+            {QuestObjectTemplate(ReadTownModel(object, object)), object["id"].As<int>()});
+    }
+    return catalogue;
+}
+
+InstancedRoofPropData LoadPaints() {
+    InstancedRoofPropData paints;
+    for (const DataNode& paint : DataNode::LoadAsset("town/paints.json")["paints"].Items()) {
+        paint.AllowOnly({"name", "base", "detail", "edgeWear", "aoShift"});
+        paints.PropData.push_back({paint["base"].As<Color>(), paint["detail"].As<Color>(), paint.Get("edgeWear", 0.0f),
+            paint.Get("aoShift", 0.0f)});
+    }
+    return paints;
+}
+
+ObjectTemplate TileTemplate(Color color) {
+    return LoadModel("town/tile", {{"tint", color}}).Template();
+}
+
+}  // namespace tavo
