@@ -21,6 +21,7 @@ struct SheetOptions {
     std::vector<std::string> Names;
     std::string Output = "sheet.png";
     std::vector<float> Yaws{210};
+    std::vector<float> Levels{0};
     float Pitch = 28;
     int Cell = 480;
     int Columns = 4;
@@ -82,18 +83,19 @@ Picture DrawCell(Drawables drawables, const Drawables& framed, const Bounds& bou
     return Capture(std::move(drawables), settings)->Pixels();
 }
 
-std::vector<Model> LoadModels(const std::vector<std::string>& names) {
+std::vector<Model> LoadModels(const SheetOptions& options) {
     std::vector<Model> models;
-    for (const std::string& name : names) {
+    for (const std::string& name : options.Names) {
         const std::vector<std::string> inFolder = ListModels(name);
-        for (const std::string& each : inFolder.empty() ? std::vector{name} : inFolder)
-            models.push_back(LoadModel(each));
+        for (const std::string& each : inFolder.empty() ? std::vector{name} : inFolder) {
+            for (const float level : options.Levels) models.push_back(LoadModel(each, {{"level", level}}));
+        }
     }
     return models;
 }
 
 Picture DrawSheet(const SheetOptions& options) {
-    const std::vector<Model> models = LoadModels(options.Names);
+    const std::vector<Model> models = LoadModels(options);
     std::vector<Drawables> shown;
     Drawables all;
     for (const Model& model : models) {
@@ -125,9 +127,10 @@ Picture DrawSheet(const SheetOptions& options) {
 int RunSheet(int argc, char** argv) {
     SheetOptions options;
     CLI::App app("Draws models of assets/models/ into one picture, in rows from the top left.");
-    app.add_option("models", options.Names, "Models or folders, such as buildings/cottage_0 or trees")->required();
+    app.add_option("models", options.Names, "Models or folders, such as buildings/cottage or trees")->required();
     app.add_option("-o,--output", options.Output, "The PNG file to write");
     app.add_option("--yaw", options.Yaws, "The camera's headings; 180 faces the front");
+    app.add_option("--level", options.Levels, "Each model once for each value of its parameter `level`");
     app.add_option("--pitch", options.Pitch, "How far the camera looks down");
     app.add_option("--cell", options.Cell, "The side of each picture")->check(CLI::Range(16, 2048));
     app.add_option("--columns", options.Columns, "Pictures in a row")->check(CLI::PositiveNumber);

@@ -20,7 +20,7 @@ SceneObject& PlaceAroundGreen(Scene& scene, const Model& model, float heading, f
 }
 
 void AddHamletCottages(Scene& scene) {
-    const Model cottage = LoadModel("buildings/cottage_0");
+    const Model cottage = LoadModel("buildings/cottage");
     float heading = kHamletYaw - 100;
     for (const char* name : {"roof_red", "roof_blue", "roof_red", "thatch", "teal"}) {
         MeshRenderer& renderer = *PlaceAroundGreen(scene, cottage, heading, 5).Get<MeshRenderer>();

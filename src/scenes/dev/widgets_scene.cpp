@@ -23,7 +23,7 @@ void FrameIslet(SceneObject& camera) {
 
 void BuildWidgetsScene(Scene&) {
     SceneObject& islet = LoadModel("dev/islet").Instantiate();
-    LoadModel("buildings/cottage_0").Instantiate(&islet).SetLocalPosition({0, 0, 0.5f});
+    LoadModel("buildings/cottage").Instantiate(&islet).SetLocalPosition({0, 0, 0.5f});
     for (const Vector3 place : {Vector3(2, 0, -1.1f), Vector3(-2.2f, 0, -0.6f), Vector3(-0.4f, 0, -2.2f)}) {
         LoadModel("trees/oak").Instantiate(&islet).SetLocalPosition(place);
     }
