@@ -44,7 +44,7 @@ void main() {
     float above = vWorld.y - _WaterLevel;
     float wash = 0.07 + 0.05 * sin(Time() * 1.1 + broad.g * 9.0) + (fine.g - 0.5) * 0.06;
     color *= mix(vec3(0.84, 0.82, 0.76), vec3(1.0), smoothstep(0.14, 0.26, above));
-    color = mix(vec3(0.97, 1.0, 1.0), color, smoothstep(wash - 0.02, wash, above));
+    color = mix(vec3(1.2, 1.25, 1.25), color, smoothstep(wash - 0.02, wash, above));
 
     vec3 light = vAmbient + vSun.rgb * SunVisibility(vShadowPoint) + PointLight(vWorld, vNormal);
     oColor = vec4(Finished(ToLinear(color) * light, vSun.a), 1.0);

@@ -7,13 +7,13 @@ flat in vec3 vAmbient;
 flat in vec4 vSun;
 
 uniform sampler2D _Pattern;
-uniform sampler2D _Coast;  // r: the distance from the shore; g: the same before the land last changed
+uniform sampler2D _Coast;  // the distance from the shore, coarse and fine; then the same before the land last changed
 uniform vec4 _CoastArea;   // its corner, and 1 / its size
-uniform vec2 _CoastRange;  // the distances that 0 and 1 stand for
+uniform vec3 _CoastRange;  // the distances that 0, a coarse 1 and a fine 1 stand for
 uniform vec4 _Foam, _Shore, _Shallows, _Sea, _Deep;
 
 // 1 where `value` is within `width` of 0.
-float Line(float value, float width) { return 1.0 - smoothstep(width * 0.5, width, abs(value)); }
+float Line(float value, float width) { return 1.0 - smoothstep(width * 0.3, width, abs(value)); }
 
 void main() {
     float time = Time();
@@ -21,9 +21,10 @@ void main() {
     vec4 swell = texture(_Pattern, turned * vec2(0.013, 0.02) + time * vec2(0.002, 0.004));
     vec4 ripple = texture(_Pattern, turned * vec2(0.045, 0.075) + (swell.rg - 0.5) * 0.16 - time * vec2(0.008, 0.003));
 
-    vec2 coast = texture(_Coast, (vWorld.xz - _CoastArea.xy) * _CoastArea.zw).rg;
-    float shore = mix(_CoastRange.x, _CoastRange.y, mix(coast.g, coast.r, vSun.a));
-    float depth = shore * (0.62 + swell.r * 0.6 + ripple.r * 0.16);
+    vec4 coast = texture(_Coast, (vWorld.xz - _CoastArea.xy) * _CoastArea.zw);
+    vec2 distances = mix(_CoastRange.xx, _CoastRange.yz, mix(coast.ba, coast.rg, vSun.a));
+    float shore = distances.y;
+    float depth = distances.x * (0.62 + swell.r * 0.6 + ripple.r * 0.16);
 
     vec3 color = mix(_Shore.rgb, _Shallows.rgb, smoothstep(0.0, 2.4, depth));
     color = mix(color, _Sea.rgb, smoothstep(2.2, 7.5, depth));
@@ -33,16 +34,19 @@ void main() {
     float shallow = 1.0 - smoothstep(1.0, 8.0, depth);
     float net = 1.0 - smoothstep(0.0, 0.16, ripple.b);
     color += vec3(0.5, 0.8, 0.8) * (net * (0.02 + 0.12 * shallow) * (0.3 + swell.g * 1.4) + (ripple.r - 0.5) * 0.07);
-    float crest = smoothstep(0.43, 0.47, ripple.g * swell.g) * (1.0 - shallow);
-    color = mix(color, _Shore.rgb, crest * 0.32);
+    float chop = texture(_Pattern, turned * vec2(0.04, 0.13) + swell.gr * 0.07 + time * vec2(0.006, -0.012)).g;
+    float crest = smoothstep(0.5, 0.72, chop * 0.7 + ripple.g * 0.3) * (1.0 - shallow);
+    color += vec3(0.03, 0.07, 0.06) * crest + (swell.g - 0.5) * vec3(0.02, 0.07, 0.06);
+    color = mix(color, _Foam.rgb, smoothstep(0.9, 1.0, crest) * 0.42);
 
-    float lapping = 0.32 + 0.14 * sin(time * 1.1 + swell.g * 9.0) + (ripple.g - 0.5) * 0.5;
-    float foam = 1.0 - smoothstep(lapping - 0.06, lapping, shore);
-    float surf = Line(fract(shore * 0.55 + time * 0.17 + swell.g * 0.9) - 0.5, 0.085 - shore * 0.02);
+    float lapping = 0.32 + 0.14 * sin(time * 1.1 + swell.g * 9.0) + (ripple.r - 0.5) * 0.5;
+    float foam = 1.0 - smoothstep(lapping - 0.1, lapping, shore);
+    float surf = Line(fract(shore * 0.55 + time * 0.17 + swell.r * 1.2) - 0.5, 0.1 - shore * 0.02);
     foam += surf * (1.0 - smoothstep(1.2, 3.2, shore)) * smoothstep(0.38, 0.52, ripple.r) * 0.85;
     // Rising land churns the water over it.
-    foam += (1.0 - vSun.a) * smoothstep(0.0, 0.1, coast.g - coast.r) * Line(coast.r, 0.2) * (net + crest) * 2.0;
-    color = mix(color, _Foam.rgb, min(foam, 1.0));
+    foam += (1.0 - vSun.a) * smoothstep(0.0, 0.1, coast.b - coast.r) * Line(coast.r, 0.15) * (net + chop) * 1.5;
+    // Foam is brighter than white paint, or the tone map would leave it grey.
+    color = mix(color, _Foam.rgb * 1.25, min(foam, 1.0));
 
     vec3 light = vAmbient + vSun.rgb * mix(SunVisibility(vShadowPoint), 1.0, 0.4);
     oColor = vec4(Finished(ToLinear(color) * light, ViewDepth(vWorld)), 1.0);

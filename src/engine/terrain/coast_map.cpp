@@ -82,17 +82,18 @@ CoastMap CoastMap::Next(const TerrainData& terrain, float waterLevel) const {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const float distance = std::copysign(shore.DistanceAt({x, y}) * kCoastTexel, depthAt({x, y}));
-            next.Distances.At(x, y) = {Pixel::Channel(InverseLerp(kInland, kOpenSea, distance)), At(placeOf({x, y})), 0,
-                                       255};
+            const Pixel before = At(placeOf({x, y}));
+            next.Distances.At(x, y) = {Pixel::Channel(InverseLerp(kInland, kOpenSea, distance)),
+                                       Pixel::Channel(InverseLerp(kInland, kSurf, distance)), before.R, before.G};
         }
     }
     return next;
 }
 
-uint8_t CoastMap::At(Vector2 point) const {
-    if (!Area.Contains(point)) return Pixel::Channel(1);
+Pixel CoastMap::At(Vector2 point) const {
+    if (!Area.Contains(point)) return kWhitePixel;
     const Vector2Int pixel = (point - Area.Min) / kCoastTexel;
-    return Distances.At(pixel.x, pixel.y).R;
+    return Distances.At(pixel.x, pixel.y);
 }
 
 }  // namespace tavo

@@ -8,17 +8,19 @@ namespace tavo {
 
 /// How far each point around a terrain's land is from the shore.
 struct CoastMap {
-    static constexpr float kInland = -2;  ///< The distances that 0 and 255 stand for.
-    static constexpr float kOpenSea = 16;
+    static constexpr float kInland = -0.5f;  ///< The distance that 0 stands for.
+    static constexpr float kOpenSea = 16;    ///< That of 255 in red.
+    static constexpr float kSurf = 3.5f;     ///< That of 255 in green, which is fine enough to draw foam by.
 
-    Rect Area;          ///< In world x and z; all around it is open sea.
-    Picture Distances;  ///< Red is the distance, and green what it was in the map that this one followed.
+    Rect Area;  ///< In world x and z; all around it is open sea.
+    /// Red and green are the distance; blue and alpha what they were in the map that this one followed.
+    Picture Distances;
 
     /// The coast of `terrain` at the height `waterLevel`, to follow this one.
     CoastMap Next(const TerrainData& terrain, float waterLevel) const;
 
-    /// The red of the pixel at a world point.
-    uint8_t At(Vector2 point) const;
+    /// The pixel at a world point.
+    Pixel At(Vector2 point) const;
 };
 
 }  // namespace tavo

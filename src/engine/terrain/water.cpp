@@ -11,7 +11,7 @@ Water::Water(Terrain& terrain, Rect extent, const WaterColors& colors) : terrain
     material_->SetColor("_Shallows", colors.Shallows);
     material_->SetColor("_Sea", colors.Sea);
     material_->SetColor("_Deep", colors.Deep);
-    material_->SetVector("_CoastRange", {CoastMap::kInland, CoastMap::kOpenSea, 0, 0});
+    material_->SetVector("_CoastRange", {CoastMap::kInland, CoastMap::kOpenSea, CoastMap::kSurf, 0});
     material_->SetTexture("_Pattern", PatternTexture());
     // After the land and all that stands on it, which hide most of it.
     material_->SetRenderQueue(kLastOpaqueQueue);

@@ -6,6 +6,7 @@
 #include "engine/terrain/water.h"
 #include "engine/time/tween.h"
 #include "scenes/kit/kit.h"
+#include "scenes/town/scenery_catalogue.h"
 #include "town/terrain/terrain_mod.h"
 #include "town/terrain/terrain_ui.h"
 
@@ -18,11 +19,11 @@ constexpr float kSeaMargin = 320;
 constexpr int kLandPanelOrder = -5;
 
 constexpr std::array<TerrainLayer, kTerrainLayers> kGroundLayers{{
-    {Color::Hex(0xD8C48E), Color::Hex(0xC4AC78, 0.4f)},   // Sea floor.
-    {Color::Hex(0xF0DCA4), Color::Hex(0xDDC388, 0.35f)},  // Sand.
-    {Color::Hex(0x6CAA48), Color::Hex(0x52923C, 0.8f)},   // Dark grass.
-    {Color::Hex(0x9C9888), Color::Hex(0x88867C, 0.5f)},   // Rock.
-    {Color::Hex(0x8CBE50), Color::Hex(0x6EA844, 0.8f)},   // Light grass.
+    {Color::Hex(0xD8C48E), Color::Hex(0xC4AC78, 0.4f)},  // Sea floor.
+    {Color::Hex(0xF6DA98), Color::Hex(0xE6C480, 0.4f)},  // Sand.
+    {Color::Hex(0x6CAA48), Color::Hex(0x52923C, 0.8f)},  // Dark grass.
+    {Color::Hex(0x7E9A5A), Color::Hex(0x8E9878, 0.7f)},  // Stony turf.
+    {Color::Hex(0x8CBE50), Color::Hex(0x6EA844, 0.8f)},  // Light grass.
 }};
 
 constexpr WaterColors kSeaColors{.Foam = Color::Hex(0xF7FFFF),
@@ -35,12 +36,12 @@ kit::Node LandPanel(SegmentHilighter& marker) {
     using namespace kit;
     return Column("LandPanel",
         {
-            Label("Title", "New land", Style::Heading).Centred(),
-            PriceTag("Price", "coins").Centred().On(Backing::Pill).Bind(marker.PriceValue, "Text"),
-            TextButton("Buy", "Buy", Hue::Green, "land").OnClick(marker, &SegmentHilighter::OnBuy),
+            PriceTag("Price", "coins").Centred().Bind(marker.PriceValue, "Text"),
+            TextButton("Buy", "Buy land", Hue::Green, "land").OnClick(marker, &SegmentHilighter::OnBuy),
         })
         .On(Backing::Wood)
-        .Width(148)
+        .Pad(10, 8)
+        .Gap(2)
         .At(ui::kCentre)
         .Hidden()
         .Bind(marker.Panel);
@@ -87,6 +88,11 @@ void AddIsland(const TownScene& town) {
     // Beside the buildings, since a surface only minds the blockers of its own scene.
     builder.NavMesh = town.Managers.AddChild("Navigation").Add<NavigationSurface>();
     town.Manager<InterSceneManager>().MapObjects.emplace_back(builder.NavMesh->Object());
+
+    auto& scenery = town.World.AddChild("Scenery").Add<Scenery>();
+    scenery.Island = builder;
+    scenery.Kinds = LoadScenery();
+    scenery.Peak = PeakTemplate();
 
     auto& sale = town.World.AddChild("Land Sale").Add<TerrainUI>();
     sale.Water = AddSea(town, terrain);

@@ -1,28 +1,10 @@
 #include "scenes/town/object_catalogues.h"
 
-#include "engine/json/data_node.h"
+#include "engine/models/palette.h"
 #include "engine/render/capture.h"
-#include "scenes/town/object_templates.h"
 
 namespace tavo {
 namespace {
-
-/// From a model's name alone, or from an object with "model" and perhaps "with".
-TownModel ReadTownModel(const DataNode& node, const DataNode& entry) {
-    TownModel model{
-        .Name = (node.IsText() ? node : node["model"]).As<std::string>(), .Walkable = entry.Get("walkable", false)};
-    if (node.IsObject()) {
-        for (const DataNode& parameter : node.Items("with")) {
-            if (parameter.IsNumber()) {
-                model.Parameters[parameter.Key()] = parameter.As<float>();
-            } else {
-                model.Parameters[parameter.Key()] = parameter.As<Color>();
-            }
-        }
-    }
-    for (const DataNode& part : entry.Items("turning")) model.Turning.emplace_back(part.Key(), part.As<Vector3>());
-    return model;
-}
 
 std::function<SpritePtr()> PictureOf(TownModel model) {
     return [model = std::move(model), picture = SpritePtr()]() mutable {
@@ -32,6 +14,23 @@ std::function<SpritePtr()> PictureOf(TownModel model) {
 }
 
 }  // namespace
+
+TownModel ReadTownModel(const DataNode& node, const DataNode& entry) {
+    TownModel model{
+        .Name = (node.IsText() ? node : node["model"]).As<std::string>(), .Walkable = entry.Get("walkable", false)};
+    if (node.IsObject()) {
+        for (const DataNode& parameter : node.Items("with")) {
+            if (parameter.IsNumber()) {
+                model.Parameters[parameter.Key()] = parameter.As<float>();
+            } else {
+                const std::optional<Color> named = PaletteColor(parameter.As<std::string>());
+                model.Parameters[parameter.Key()] = named ? *named : parameter.As<Color>();
+            }
+        }
+    }
+    for (const DataNode& part : entry.Items("turning")) model.Turning.emplace_back(part.Key(), part.As<Vector3>());
+    return model;
+}
 
 BuildingsDataHolder LoadBuildingCatalogue() {
     const DataNode file = DataNode::LoadAsset("town/buildings.json");

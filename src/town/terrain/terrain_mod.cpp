@@ -50,6 +50,7 @@ void TerrainMod::GenerateTerrainFromData(const KeshServer::DataUpdate& dataUpdat
         tData->SetAlphamaps(AlphaMaps);
     }
     AvailabilityGrid = KeshServer::Utilities::GenerateAvailabilityGrid(KeshServer::OrEmpty(dataUpdate.Map));
+    OnMapTaken(newLand);
 
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     Log::Info("Generated Terrain in: {:.4f} s", elapsed.count());
@@ -73,16 +74,16 @@ TerrainShaper TerrainMod::Shaper() {
 
 bool TerrainMod::PlaceLandforms(const KeshServer::List<KeshServer::MapPlacement>& placements) {
     bool placed = false;
-    const auto place = [&](const auto& landform, bool lake) {
-        if (!landform) return;
-        Shaper().PlacePerlinPoint(landform->Position, landform->Radius, lake);
-        OnLandform(KeshServer::Utilities::ServerToWorldPosition(landform->Position),
-                   static_cast<float>(landform->Radius), lake);
-        placed = true;
-    };
     for (const auto& placement : placements) {
-        place(KeshServer::As<KeshServer::Mountain>(placement), false);
-        place(KeshServer::As<KeshServer::Lake>(placement), true);
+        if (const auto mountain = KeshServer::As<KeshServer::Mountain>(placement)) {
+            Shaper().PlacePerlinPoint(mountain->Position, mountain->Radius, false);
+            OnMountain(KeshServer::Utilities::ServerToWorldPosition(mountain->Position),
+                       static_cast<float>(mountain->Radius));
+            placed = true;
+        } else if (const auto lake = KeshServer::As<KeshServer::Lake>(placement)) {
+            Shaper().PlacePerlinPoint(lake->Position, lake->Radius, true);
+            placed = true;
+        }
     }
     return placed;
 }
@@ -98,8 +99,7 @@ void TerrainMod::RemoveFromAvailabilityGrid(const KeshServer::Building& building
 StepRoutine TerrainMod::UpdateNavMesh() {
     co_await NextFrame();
     if (!NavMesh) co_return;
-    const float land = LandHeightPerc * static_cast<float>(MapHeight);
-    NavMesh->BuildAsync(WalkableGround(*tData, land - kWalkableBelow, land + kWalkableAbove));
+    NavMesh->BuildAsync(WalkableGround(*tData, LandHeight() - kWalkableBelow, LandHeight() + kWalkableAbove));
     co_await WaitUntil([surface = NavMesh] { return !surface || !surface->IsBuilding(); });
     Log::Info("Update Done");
 }

@@ -33,8 +33,13 @@ public:
     KeshServer::CellGrid AvailabilityGrid;
     Ref<NavigationSurface> NavMesh;  ///< Found at creation.
 
-    /// A mountain or a lake has been shaped in Heights: its world centre at height 0, its radius, and whether a lake.
-    Event<Vector3, float, bool> OnLandform;
+    /// A mountain has been raised: its world centre at height 0, and its radius.
+    Event<Vector3, float> OnMountain;
+    /// A map has been taken in, availability grid and all: whether it brought new land.
+    Event<bool> OnMapTaken;
+
+    /// Of the flat land, in world units.
+    float LandHeight() const { return LandHeightPerc * static_cast<float>(MapHeight); }
 
     /// Adds the new segments and landforms of the state hub's latest map diff.
     void GenerateTerrainFromData(const KeshServer::DataUpdate& dataUpdate, bool firstTime) override;
