@@ -42,7 +42,7 @@ void main() {
     color *= 1.0 - weight.w * (1.0 - weight.w) * vec3(0.62, 0.42, 0.7);
 
     float above = vWorld.y - _WaterLevel;
-    float wash = 0.07 + 0.05 * sin(Time() * 1.1 + broad.g * 9.0) + (fine.g - 0.5) * 0.06;
+    float wash = 0.05 + 0.04 * sin(Time() * 1.1 + broad.g * 9.0) + (fine.g - 0.5) * 0.06;
     color *= mix(vec3(0.84, 0.82, 0.76), vec3(1.0), smoothstep(0.14, 0.26, above));
     color = mix(vec3(1.2, 1.25, 1.25), color, smoothstep(wash - 0.02, wash, above));
 

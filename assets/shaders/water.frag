@@ -37,12 +37,12 @@ void main() {
     float chop = texture(_Pattern, turned * vec2(0.04, 0.13) + swell.gr * 0.07 + time * vec2(0.006, -0.012)).g;
     float crest = smoothstep(0.5, 0.72, chop * 0.7 + ripple.g * 0.3) * (1.0 - shallow);
     color += vec3(0.03, 0.07, 0.06) * crest + (swell.g - 0.5) * vec3(0.02, 0.07, 0.06);
-    color = mix(color, _Foam.rgb, smoothstep(0.9, 1.0, crest) * 0.42);
+    color = mix(color, _Foam.rgb, smoothstep(0.9, 1.0, crest) * 0.3);
 
-    float lapping = 0.32 + 0.14 * sin(time * 1.1 + swell.g * 9.0) + (ripple.r - 0.5) * 0.5;
+    float lapping = 0.24 + 0.12 * sin(time * 1.1 + swell.g * 9.0) + (ripple.r - 0.5) * 0.5;
     float foam = 1.0 - smoothstep(lapping - 0.1, lapping, shore);
     float surf = Line(fract(shore * 0.55 + time * 0.17 + swell.r * 1.2) - 0.5, 0.1 - shore * 0.02);
-    foam += surf * (1.0 - smoothstep(1.2, 3.2, shore)) * smoothstep(0.38, 0.52, ripple.r) * 0.85;
+    foam += surf * (1.0 - smoothstep(1.2, 3.2, shore)) * smoothstep(0.38, 0.52, ripple.r) * 0.6;
     // Rising land churns the water over it.
     foam += (1.0 - vSun.a) * smoothstep(0.0, 0.1, coast.b - coast.r) * Line(coast.r, 0.15) * (net + chop) * 1.5;
     // Foam is brighter than white paint, or the tone map would leave it grey.

@@ -22,7 +22,7 @@ constexpr std::array<TerrainLayer, kTerrainLayers> kGroundLayers{{
     {Color::Hex(0xD8C48E), Color::Hex(0xC4AC78, 0.4f)},  // Sea floor.
     {Color::Hex(0xF6DA98), Color::Hex(0xE6C480, 0.4f)},  // Sand.
     {Color::Hex(0x6CAA48), Color::Hex(0x52923C, 0.8f)},  // Dark grass.
-    {Color::Hex(0x7E9A5A), Color::Hex(0x8E9878, 0.7f)},  // Stony turf.
+    {Color::Hex(0x5E9650), Color::Hex(0x78A05C, 0.7f)},  // Mountain turf.
     {Color::Hex(0x8CBE50), Color::Hex(0x6EA844, 0.8f)},  // Light grass.
 }};
 

@@ -88,8 +88,8 @@ ObjectTemplate TreeTemplate(TownModel look) {
                 auto& growth = object.Add<TreeGrowth>();
                 growth.Crown = look.Load().Instantiate(&object);
                 growth.Crown->SetLocalScale(Vector3(0.05f));
-                growth.MinScale = 0.85f;
-                growth.MaxScale = 1.3f;
+                growth.MinScale = 0.75f;
+                growth.MaxScale = 1.15f;
                 growth.Stray = 0.15f;
                 growth.Seconds = 0.45f;
             }};

@@ -11,7 +11,7 @@
 namespace tavo {
 namespace {
 
-constexpr Vector3 kVillageSquare{KeshServer::kMapCentre - 1, 1.6f, KeshServer::kMapCentre + 2};
+constexpr Vector3 kVillageSquare{KeshServer::kMapCentre + 1, 1.6f, KeshServer::kMapCentre + 1};
 constexpr float kStartHeight = 22;
 
 void AddDaylight(const TownScene& town) {
@@ -34,14 +34,14 @@ void AddCameraRig(const TownScene& town) {
     auto& movement = rig.Add<CameraMovement>();
     movement.ScreenDepth.Mode = ScreenDepth::Conversion::HeightPlane;
     movement.MinZoom = 8;
-    movement.TiltDistance = 16;
-    movement.MinAngle = 38;
-    movement.MaxAngle = 48;
+    movement.TiltDistance = 22;
+    movement.MinAngle = 36;
+    movement.MaxAngle = 47;
     movement.ZoomSensitivity = 32;
     movement.MouseZoomSensitivity = 3;
-    movement.CameraMinPlaneDistance = 60;
+    movement.CameraMinPlaneDistance = 70;
 
-    const Quaternion pitch = FromEuler({43, 0, 0});
+    const Quaternion pitch = FromEuler({movement.MinAngle, 0, 0});
     const Vector3 ahead = pitch * kForward;
     SceneObject& camera = town.MainCamera.Object();
     camera.SetParent(&rig);
@@ -56,7 +56,7 @@ void AddBuildings(const TownScene& town) {
     buildings.TreesDataHolderSO = LoadTreeCatalogue();
     buildings.QuestPlacementsDataHolderSO = LoadQuestObjectCatalogue();
     buildings.RoofPropDataSO = LoadPaints();
-    buildings.GreenTilePrefab = TileTemplate(Color::Hex(0x4CD964));
+    buildings.GreenTilePrefab = TileTemplate(Color::Hex(0x38E0A0));
     buildings.RedTilePrefab = TileTemplate(Color::Hex(0xE8362E));
     buildings.BlueTilePrefab = TileTemplate(Color::Hex(0x3C9CF0));
     town.Hub.Buildings = buildings;
