@@ -54,7 +54,7 @@ Model::Model(std::string name, const DataNode& file, const ModelParameters& para
     const Scope scope = ScopeOf(recipe, parameters);
     const ModelBuilder full(recipe, scope, ModelDetail::Full);
     std::optional<ModelBuilder> coarse;
-    if (full.BoneCount() == 0) coarse.emplace(recipe, scope, ModelDetail::Coarse);
+    if (full.BoneCount() == 0 && recipe.HasCoarseTwin) coarse.emplace(recipe, scope, ModelDetail::Coarse);
 
     Data data{.Name = std::move(name), .BoneCount = full.BoneCount(), .Materials = {std::make_shared<Material>()}};
     data.Materials.front()->Name = "plain";

@@ -4,6 +4,7 @@
 
 #include "arena/battle/display/floating_damage_text_manager.h"
 #include "arena/battle/display/health_bar_behaviour.h"
+#include "arena/battle/dresser/character_dresser.h"
 #include "arena/battle/fighter/hit.h"
 #include "arena/battle/fighter/weapon_projectile.h"
 #include "arena/battle/flow/battle_manager.h"
@@ -25,6 +26,7 @@ constexpr int kStartingHealth = 30;
 void CharacterBehaviour::OnCreate() {
     SkillMan = Object().Get<SkillManager>();
     CharAnimator = Object().Get<CharacterAnimator>();
+    CharDresser = Object().Get<CharacterDresser>();
     FloatingTextManager = Object().GetInChildren<FloatingDamageTextManager>();
 }
 
@@ -47,6 +49,7 @@ void CharacterBehaviour::OnDestroy() {
 
 void CharacterBehaviour::Init(std::shared_ptr<KeshServer::ArenaCharacter> character) {
     ArenaChar = std::move(character);
+    DressCharacter(*ArenaChar);
     if (InMain) {
         UsersChar = true;
         InitSkillManager({this}, {}, true);

@@ -14,6 +14,7 @@
 namespace tavo {
 
 class BattleManager;
+class CharacterDresser;
 class FloatingDamageTextManager;
 class HealthBarBehaviour;
 class NavigationAgent;
@@ -30,6 +31,14 @@ public:
     void Init(std::shared_ptr<KeshServer::ArenaCharacter> character);
     /// Builds the hero's skills and casts the passive ones.
     void InitSkillManager(const Team& alliedTeam, const Team& enemyTeam, bool teamA);
+
+    /// Shows the hero's look and gear. Whatever of the look was never chosen is drawn at random.
+    void DressCharacter(const KeshServer::ArenaCharacter& character) const;
+
+    /// For development: a random outfit with the animation set of its weapons.
+    void CreateFakeChar() const;
+    /// For development: notes the hero's skin and hair in EquipedItemIds.
+    void LoadEquipment(const KeshServer::ArenaCharacter& character);
 
     /// `showNum` asks for the dealt-damage number. Ignored by the dead and once the match has ended.
     void ReceiveDamage(int damage, bool magicDmg, bool showNum, CharacterBehaviour& source, bool melee);
@@ -83,6 +92,8 @@ public:
     std::shared_ptr<KeshServer::ArenaCharacter> ArenaChar;
     Ref<SkillManager> SkillMan;
     Ref<CharacterAnimator> CharAnimator;
+    Ref<CharacterDresser> CharDresser;
+    std::vector<int> EquipedItemIds;  ///< By ItemType.
     Ref<NavigationAgent> NavAgent;
     Ref<BattleManager> BManager;
     Ref<FloatingDamageTextManager> FloatingTextManager;

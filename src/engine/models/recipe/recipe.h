@@ -26,6 +26,7 @@ struct Recipe {
     std::vector<DataNode> Materials;
     std::vector<DataNode> Bones;
     std::optional<DataNode> Ground;
+    bool HasCoarseTwin = true;
 
 private:
     void Use(const DataNode& file, int depth);
