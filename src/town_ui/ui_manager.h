@@ -87,6 +87,23 @@ public:
 
     // workshop/
     void ShowHideWorkshop();
+    /// Empty for an id that is not among the craftables.
+    std::string GetCraftableName(int itemId) const;
+    /// Shows the item's offers while the market is open, else its recipe while the workshop is.
+    void OnCraftableSelect(int craftableId, bool scroll, int aHQuantity);
+    /// The chosen item leads to its order confirmation, a component to its own recipe.
+    void OnTreeDiagramItemClick(int itemId, const Lorvane::Data& data);
+    void OnShortBlueprints(int input);
+    /// Offers to search for the item or to craft it. `amount` is what the player lacks.
+    void OnQuestItemSelect(int craftableId, int amount);
+    void OnCraftItem();
+    void PopulatePlaceOrder(int itemId);
+    void OnAmountValueChange(int selection);
+    void PlaceOrder();
+    void PlaceOrderMax();
+    void OnOrderSelect(int orderId);
+    void PopulateOrderCancelation(const std::shared_ptr<KeshServer::CraftingOrder>& order);
+    void ConfirmOrderCancelation();
 
     // market/
     void ShowHideAuctionHouse();
@@ -124,6 +141,10 @@ private:
     void RefreshWorkshop();
     void ShowQueueTotals() const;
     void ShowHideSearchOrCraft();
+    void FillWorkshopLists() const;
+    void ShowRecipe(bool scroll);
+    void SendOrder(int64_t amount);
+    std::shared_ptr<KeshServer::CraftableItem> FindCraftable(int itemId) const;
 
     // market/
     void RefreshMarket();

@@ -3,6 +3,8 @@
 #include "scenes/town/icon_catalogues.h"
 #include "scenes/town_ui/hud/hud.h"
 #include "scenes/town_ui/settings/settings_panel.h"
+#include "scenes/town_ui/workshop/item_cell.h"
+#include "scenes/town_ui/workshop/workshop.h"
 #include "town_ui/settings/settings_panel_view.h"
 
 namespace tavo {
@@ -16,7 +18,7 @@ Nodes LayoutParts(const TownLayout& layout) {
         TownButtons(layout),
         ArenaTopBar(layout),
 
-        // The workshop; in portrait the next two cover it.
+        WorkshopPanel(layout),  // In portrait the builder and the market cover it.
 
         // The builder.
 
@@ -29,7 +31,9 @@ Nodes LayoutParts(const TownLayout& layout) {
 
         // The builder's pop-up.
 
-        // The workshop's pop-ups.
+        SearchOrCraftPopUp(layout),
+        OrderConfirmationPopUp(layout),
+        OrderCancelationPopUp(layout),
 
         // The profile's pop-ups.
 
@@ -45,6 +49,7 @@ void AddTownInterface(const TownScene& town) {
     manager.LayoutMapper = mapper;
     manager.CraftablesSO = CraftableIcons();
     manager.ResourcesSO = ResourceIcons();
+    manager.CraftableIconPrefab = ItemCell().Template();
     town.Hub.Interface = manager;
     town.Manager<TavoSceneManager>().TopBars = manager;
 

@@ -1,8 +1,15 @@
 #include "town_ui/recipe_tree/tree_data.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace tavo::Lorvane {
+
+bool Series::operator==(const Series& other) const {
+    return id == other.id &&
+           std::ranges::equal(dataList, other.dataList, [](const auto& a, const auto& b) { return *a == *b; });
+}
 
 SeriesDictionary SeriesData::GetSeriesDictionary() const {
     SeriesDictionary dictionary;

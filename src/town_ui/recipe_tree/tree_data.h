@@ -23,6 +23,8 @@ struct Data {
     int ResourceId = -1;   ///< -1 for a craftable.
     int64_t RequiredAmount = 1;
     bool Root = false;
+
+    bool operator==(const Data&) const = default;
 };
 
 using DataList = std::vector<std::shared_ptr<Data>>;
@@ -31,6 +33,9 @@ using DataList = std::vector<std::shared_ptr<Data>>;
 struct Series {
     std::string id;
     DataList dataList;
+
+    /// Compares the nodes, not their addresses.
+    bool operator==(const Series& other) const;
 };
 
 using SeriesDictionary = KeshServer::Dictionary<std::string, DataList>;

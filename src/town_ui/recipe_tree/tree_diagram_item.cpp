@@ -36,6 +36,7 @@ void TreeDiagramItem::TavoInit() {
     }
     AmountHolder->SetActive(!data->Root);
     RootMark->SetActive(data->Root);
+    nameText->SetText(data->name);
 }
 
 void TreeDiagramItem::MapQuestRewardInit() {
@@ -46,6 +47,7 @@ void TreeDiagramItem::MapQuestRewardInit() {
 void TreeDiagramItem::OnSelect() {
     // The action may give this cell another one.
     if (const auto action = onSelect) action();
+    if (linkedTreeDiagram) linkedTreeDiagram->OnSelectItem(*this);
 }
 
 }  // namespace tavo::Lorvane

@@ -3,10 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/ui/draw/image.h"
-#include "engine/ui/text/text.h"
 #include "town/catalogues/town_catalogues.h"
-#include "town_ui/recipe_tree/tree_data.h"
+#include "town_ui/recipe_tree/tree_view.h"
 
 namespace tavo::Lorvane {
 
@@ -17,9 +15,8 @@ struct ItemIcons {
 };
 
 /// An item's icon with an amount: a node of the recipe tree, and on its own the item cell of the whole interface.
-class TreeDiagramItem : public ui::Widget {
+class TreeDiagramItem : public TreeItem {
 public:
-    Ref<ui::Image> background;
     Ref<SceneObject> front;       ///< The line towards the parent.
     Ref<SceneObject> rear;        ///< The line towards the children; a spacer has none.
     Ref<SceneObject> front_up;    ///< The bracket towards the sibling before.
@@ -30,12 +27,11 @@ public:
     Ref<ui::Text> AmountText;
     Ref<ui::Image> ResourceIcon;
     Ref<SceneObject> ResourceIconHolder;
-    Ref<SceneObject> RootMark;  ///< Stands in for the amount on a tree's root.
+    Ref<SceneObject> RootMark;  ///< Stands in for the amount on a tree's root; it holds the name.
     std::shared_ptr<const ItemIcons> Icons;
 
     Ref<TreeDiagramItem> parentItem;
-    std::shared_ptr<Data> data;
-    int layer = 0;
+    Ref<TreeView> linkedTreeDiagram;
     std::function<void()> onSelect;
 
     /// Makes it a lone cell of that craftable, without lines. Fill it afterwards with one of the two below.
@@ -46,6 +42,11 @@ public:
     void MapQuestRewardInit();
 
     void OnSelect();
+    // A cell has no controls to fold or tick it.
+    void OnExpend() {}
+    void OnCollapse() {}
+    void OnCheck() {}
+    void OnUncheck() {}
 };
 
 }  // namespace tavo::Lorvane

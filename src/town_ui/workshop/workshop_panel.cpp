@@ -3,7 +3,10 @@
 #include "core/hub/static_manager.h"
 #include "engine/platform/local_settings.h"
 #include "engine/ui/controls/toggle.h"
+#include "town_ui/craftable_list/craftable_list_adapter.h"
+#include "town_ui/recipe_tree/craft_ui_drawer.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/workshop/crafting_order_adapter.h"
 
 namespace tavo {
 
@@ -13,8 +16,15 @@ void UiManager::ShowHideWorkshop() {
     SetShown(widgets.QuestPanel, false);
     if (KeshServer::Utilities::IsLandscape()) ToggleShown(widgets.WorkshopPanel);
     if (!IsOpen(widgets.WorkshopPanel)) SelectedItemToCraft = nullptr;
+    FillWorkshopLists();
     SetShown(widgets.SOCPanel, false);
+    CraftDrawer->Clear();
     CheckNotificationButtons();
+}
+
+void UiManager::FillWorkshopLists() const {
+    Widgets().CraftableListView->SetItems(AvailiableCraftables, true);
+    Widgets().CraftingQueueListView->SetItems(KeshServer::OrEmpty(CraftingQ).CraftingOrders);
 }
 
 void UiManager::RefreshWorkshop() {
@@ -24,7 +34,54 @@ void UiManager::RefreshWorkshop() {
     KeshServer::ReplaceIfPresent(CraftingQ, hub.CraftingQ);
 
     ShortBlueprints = LocalSettings::GetInt(Constants::Prefs::WorkShop::ShortBlueprints, 1) == 1;
-    if (widgets.ShortBlueprintsToggle) widgets.ShortBlueprintsToggle->SetOnWithoutNotify(ShortBlueprints);
+    widgets.ShortBlueprintsToggle->SetOnWithoutNotify(ShortBlueprints);
+    widgets.CraftableListView->UpdateInventory(*hub.Inventory);
+    if (IsOpen(widgets.WorkshopPanel)) FillWorkshopLists();
+    if (!SelectedItemToCraft) return;
+    if (IsOpen(widgets.WorkshopPanel)) CraftDrawer->DrawCraftingDiagram(*SelectedItemToCraft, &AvailiableCraftables);
+    if (IsOpen(widgets.OrderConfirmation)) PopulatePlaceOrder(SelectedItemToCraft->CraftableId);
+}
+
+std::shared_ptr<KeshServer::CraftableItem> UiManager::FindCraftable(int itemId) const {
+    return KeshServer::FindBy(AvailiableCraftables, &KeshServer::CraftableItem::CraftableId, itemId);
+}
+
+std::string UiManager::GetCraftableName(int itemId) const {
+    return KeshServer::OrEmpty(FindCraftable(itemId)).Name;
+}
+
+void UiManager::OnCraftableSelect(int craftableId, bool scroll, int) {
+    if (const auto item = FindCraftable(craftableId); item && IsOpen(Widgets().WorkshopPanel)) {
+        SelectedItemToCraft = item;
+        ShowRecipe(scroll);
+    } else {
+        return;
+    }
+    PlaySound(SFXSound::ButtonClick);
+}
+
+void UiManager::ShowRecipe(bool scroll) {
+    CraftableListAdapter& list = *Widgets().CraftableListView;
+    if (scroll) list.ScrollToSelectedItem(SelectedItemToCraft->CraftableId);
+    // The list's mark follows a choice that was made in the tree.
+    list.Refresh();
+    CraftDrawer->DrawCraftingDiagram(*SelectedItemToCraft, &AvailiableCraftables);
+    if (Hints && SelectedItemToCraft->Tier > 1) Hints->OnCraftableSelect(CraftDrawer->DiagramLayerContainer());
+}
+
+void UiManager::OnTreeDiagramItemClick(int itemId, const Lorvane::Data&) {
+    Log::Info("OnTreeDiagramItemClick: {}", itemId);
+    if (SelectedItemToCraft && SelectedItemToCraft->CraftableId == itemId) {
+        PopulatePlaceOrder(itemId);
+    } else {
+        OnCraftableSelect(itemId, false, 0);
+    }
+}
+
+void UiManager::OnShortBlueprints(int) {
+    ShortBlueprints = Widgets().ShortBlueprintsToggle->IsOn();
+    LocalSettings::SetInt(Constants::Prefs::WorkShop::ShortBlueprints, ShortBlueprints ? 1 : 0);
+    if (SelectedItemToCraft) OnCraftableSelect(SelectedItemToCraft->CraftableId, false, 0);
 }
 
 void UiManager::ShowQueueTotals() const {
@@ -35,23 +92,6 @@ void UiManager::ShowQueueTotals() const {
     const std::string time = orders.empty() ? "00:00" : KeshServer::Utilities::ToTimeLeft(orders.back()->CompletionTS);
     SetText(widgets.TotalTime, fmt::format("Total: {}", time));
     SetText(widgets.TotalOrders, fmt::format("Orders: {}/{}", orders.size(), queue.MaxOrders));
-}
-
-void UiManager::ShowHideSearchOrCraft() {
-    using KeshServer::OrEmpty;
-    const IngameUiLayout& widgets = Widgets();
-    if (IsOpen(widgets.SOCPanel)) SelectedItemToCraft = nullptr;
-    if (!ToggleShown(widgets.SOCPanel)) return;
-
-    const StaticManager& hub = *StaticManager::Instance();
-    if (auto* search = widgets.SOCPanel->Object().Find<ui::Button>("PopUp/Content/Button Accept")) {
-        search->SetInteractable(OrEmpty(OrEmpty(hub.LoggedUser).LevelDets).Level >=
-                                OrEmpty(hub.SharedAppSettings).AHRequiredLevel);
-    }
-    const KeshServer::CraftableItem& item = OrEmpty(SelectedItemToCraft);
-    SetSprite(widgets.SOCItemImage, CraftablesSO.GetCraftableById(item.CraftableId));
-    SetText(widgets.SOCItemName, item.Name);
-    if (Hints) Hints->OnSOCPanelShowing();
 }
 
 }  // namespace tavo

@@ -7,6 +7,11 @@ namespace tavo {
 
 class CraftableListAdapter;
 class CraftingOrderAdapter;
+class CraftUiDrawer;
+
+namespace Lorvane {
+struct Data;
+}
 
 /// The workshop and its three pop-ups.
 struct WorkshopWidgets {
@@ -44,6 +49,7 @@ struct WorkshopWidgets {
 };
 
 struct WorkshopState {
+    Ref<CraftUiDrawer> CraftDrawer;
     KeshServer::List<KeshServer::CraftableItem> AvailiableCraftables;
     std::shared_ptr<KeshServer::CraftingQueue> CraftingQ;
     std::shared_ptr<KeshServer::CraftableItem> SelectedItemToCraft;

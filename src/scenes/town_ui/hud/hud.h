@@ -12,6 +12,8 @@ kit::Node ArenaTopBar(const TownLayout& layout);
 
 /// The player's picture, level and experience.
 kit::Node PlayerBadge(const TownLayout& layout);
+/// How full the store of one resource is.
+kit::Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount);
 /// The three stores and the hourglass.
 kit::Node ResourceBars(const TownLayout& layout);
 /// Coins, diamonds, Dirov and population.

@@ -8,9 +8,18 @@ using namespace kit;
 
 constexpr float kPortraitSide = 56;
 constexpr float kBarHeight = 18;
-constexpr Color kTimber = Color::Hex(0xE0913F);
-constexpr Color kGranite = Color::Hex(0x9DB2C6);
-constexpr Color kCopper = Color::Hex(0xF0643C);
+
+struct StoreLook {
+    const char* Name;
+    const char* Icon;
+    Color Fill;
+};
+
+constexpr std::array<StoreLook, KeshServer::kResourceCount> kStoreLooks{{
+    {"Wood", "wood", Color::Hex(0xE0913F)},
+    {"Stone", "stone", Color::Hex(0x9DB2C6)},
+    {"Ore", "ore", Color::Hex(0xF0643C)},
+}};
 
 /// A capsule with its icon standing out over the left end.
 Node Counter(std::string name, std::string icon, float weight, Ref<ui::Text>& value) {
@@ -22,19 +31,6 @@ Node Counter(std::string name, std::string icon, float weight, Ref<ui::Text>& va
         })
         .Height(30)
         .Grow(weight);
-}
-
-Node ResourceBar(std::string name, std::string icon, Color color, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
-    return Group(std::move(name),
-        {
-            ProgressBar("Bar", color)
-                .Fill({14, 3, 0, 3})
-                .Inside("Text", Edit().Fill({8, 0, 2, 0}))
-                .Bind(fill, "Fill")
-                .Bind(amount, "Text"),
-            Icon("Icon", std::move(icon), 24).At(ui::kMiddleLeft),
-        })
-        .Size(80, 24);
 }
 
 /// The bright picture rises over a dark one as the tick runs.
@@ -50,6 +46,20 @@ Node HourglassDial(Ref<ui::Image>& sand) {
 }
 
 }  // namespace
+
+Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
+    const auto& [name, icon, color] = kStoreLooks.at(resource);
+    return Group(name,
+        {
+            ProgressBar("Bar", color)
+                .Fill({14, 3, 0, 3})
+                .Inside("Text", Edit().Fill({8, 0, 2, 0}))
+                .Bind(fill, "Fill")
+                .Bind(amount, "Text"),
+            Icon("Icon", icon, 24).At(ui::kMiddleLeft),
+        })
+        .Size(80, 24);
+}
 
 Node PlayerBadge(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
@@ -85,9 +95,9 @@ Node PlayerBadge(const TownLayout& layout) {
 Node ResourceBars(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
     const Nodes bars{
-        ResourceBar("Wood", "wood", kTimber, widgets.ResAImage, widgets.ResAmounts[0]),
-        ResourceBar("Stone", "stone", kGranite, widgets.ResBImage, widgets.ResAmounts[1]),
-        ResourceBar("Ore", "ore", kCopper, widgets.ResCImage, widgets.ResAmounts[2]),
+        StoreBar(0, widgets.ResAImage, widgets.ResAmounts[0]),
+        StoreBar(1, widgets.ResBImage, widgets.ResAmounts[1]),
+        StoreBar(2, widgets.ResCImage, widgets.ResAmounts[2]),
     };
     const Node hourglass = HourglassDial(widgets.Hourglass);
     if (layout.Landscape) {

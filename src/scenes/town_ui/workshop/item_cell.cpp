@@ -52,6 +52,13 @@ Node CellTag(std::string name, std::string sprite, std::string text) {
 
 Node CellButton(TreeDiagramItem& cell) {
     const ui::Insets aboveTag{6, 4, 6, 8};
+    const Node name = Label("Name", "", Style::HudSmall)
+                          .TextSize(13)
+                          .OneLine()
+                          .Centred()
+                          .Size(84, 16)
+                          .At(ui::kBottom, {0, -23})
+                          .Bind(cell.nameText);
     return Art("Button", "skin/slot")
         .Size(theme::kTouch)
         .At(ui::kTop, {0, -1})
@@ -61,7 +68,7 @@ Node CellButton(TreeDiagramItem& cell) {
                 .Hidden()
                 .Bind(cell.ResourceIconHolder),
             CellTag("Amount", "skin/pill", "").Bind(cell.AmountHolder).Bind(cell.AmountText, "Text"),
-            CellTag("Craft", "skin/button_green", "Craft").Hidden().Bind(cell.RootMark),
+            Group("Root", {CellTag("Craft", "skin/button_green", "Craft"), name}).Hidden().Bind(cell.RootMark),
         })
         .Bind(cell.background)
         .OnClick(cell, &TreeDiagramItem::OnSelect)

@@ -1,0 +1,59 @@
+#include "scenes/town_ui/workshop/craftable_list.h"
+
+#include "scenes/kit/kit.h"
+#include "town_ui/craftable_list/craftable_list_adapter.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+
+constexpr float kCraftableRowHeight = 52;
+constexpr float kCraftablePicture = 44;
+constexpr float kCraftableTextStart = kCraftablePicture + 10;
+
+Node CraftableView() {
+    const Node count = Label("InventoryCount", "", Style::HudSmall).OneLine().Align(ui::kBottomRight);
+    return Group("CraftableItem",
+        {
+            Art("BackgroundImage", "skin/card").Tappable().Silent(),
+            RowPicture(kCraftablePicture).At(ui::kMiddleLeft, {4, 1}),
+            Group("Count", {count}).Size(kCraftablePicture, 16).At(ui::kBottomLeft, {0, 7}),
+            Label("Name", "", Style::Strong).OneLine().Align(ui::kMiddleLeft).Fill({kCraftableTextStart, 5, 4, 26}),
+            Icon("Clock", "clock", 15).At(ui::kBottomLeft, {kCraftableTextStart, 9}),
+            Label("TimeToBuilt", "", Style::Caption)
+                .TextSize(13)
+                .OneLine()
+                .Align(ui::kMiddleLeft)
+                .Fill({kCraftableTextStart + 19, 27, 4, 8}),
+        });
+}
+
+Node TierView() {
+    return Group("TierItem",
+        {
+            Art("BackgroundImage", "skin/button_wood").Tappable().Silent(),
+            Icon("Emblem", "star", 22).At(ui::kMiddleLeft, {12, 2}),
+            Label("Name", "", Style::Title).TextSize(18).OneLine().Align(ui::kMiddleLeft).Fill({41, 2, 36, 6}),
+            Icon("Arrow", "arrow_down", 22).At(ui::kMiddleRight, {-22, 2}).Pivot(ui::kCentre),
+        });
+}
+
+}  // namespace
+
+Node RowPicture(float size) {
+    return Group("Icon",
+        {
+            Art("Icon", "skin/slot").Add({Icon("ItemImage").Fill(Vector2(0.13f), Vector2(0.87f))}),
+            Art("Active", "skin/focus").Fill(-2),
+        })
+        .Size(size)
+        .Untouchable();
+}
+
+Node CraftableList(std::string name) {
+    const Node row = Group("Row", {CraftableView(), TierView().Hidden()}).Height(kCraftableRowHeight);
+    return ListOf<CraftableListAdapter>(std::move(name), row).On(Backing::Inset);
+}
+
+}  // namespace tavo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/kit/node.h"
+
+namespace tavo {
+
+/// A CraftableListAdapter in a well; it needs a width of 150 dp.
+kit::Node CraftableList(std::string name);
+
+/// The picture of a list's row: "Icon/ItemImage" in a slot, under the bright frame "Active".
+kit::Node RowPicture(float size);
+
+}  // namespace tavo

@@ -1,0 +1,68 @@
+#include "scenes/town_ui/workshop/item_cell.h"
+#include "scenes/town_ui/workshop/workshop.h"
+#include "town_ui/recipe_tree/craft_ui_drawer.h"
+#include "town_ui/recipe_tree/diagram_panner.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+using Lorvane::TreeDiagram;
+
+constexpr float kRecipeColumnWidth = 80;
+constexpr float kRecipeZoomRate = 0.1f;
+constexpr float kSheetRim = 5;
+constexpr Color kChalk = Color::Hex(0xDCEEFF);
+
+Node ChooseAnItemHint() {
+    return Column("Hint",
+        {
+            Icon("Icon", "crafting", 56),
+            Label("Text", "Open a tier and choose\nan item to see its recipe.", Style::Strong).Tint(kChalk).Centred(),
+        })
+        .Centred()
+        .Fill({4, 4, 4, 32});
+}
+
+/// It lies in the root's column, which is empty below the root.
+Node ShortFormSwitch(const TownLayout& layout) {
+    return CheckBox("ShortBlueprints", "Short", true)
+        .Gap(2)
+        .At(ui::kBottomRight, {-12, 2})
+        .OnChange<ui::Toggle>(layout.Ui, [](UiManager& manager, bool) { manager.OnShortBlueprints(0); })
+        .Bind(layout.Widgets.ShortBlueprintsToggle);
+}
+
+Node Diagram(const TownLayout& layout, TreeDiagram& diagram) {
+    diagram.itemPrefab = ItemCell().Template();
+    diagram.dummyItemPrefab = Node("Spacer").With<Lorvane::TreeDiagramItem>().Template();
+    diagram.layerPrefab = Column("Layer").Gap(0).With<Lorvane::TreeDiagramLayer>().Template();
+
+    auto& drawer = layout.Town.Manager<CraftUiDrawer>();
+    (layout.Landscape ? drawer.CraftingDiagram : drawer.PCraftingDiagram) = diagram;
+    layout.Ui.CraftDrawer = drawer;
+
+    const Node layers =
+        Row("Layers").Gap(0).Pad(TreeDiagram::kMargins / 2).Align(ui::kTopLeft).Size(1).Bind(diagram.layerContainer);
+    return Art("", "skin/blueprint_grid")
+        .Clip()
+        .Add({layers, ChooseAnItemHint().Bind(diagram.ShownWhenEmpty)})
+        .With<ui::Image>([](ui::Image& grid) { grid.Fit = ui::ImageFit::Tile; })
+        .With<DiagramPanner>([&diagram](DiagramPanner& panner) { panner.Content = diagram.layerContainer; })
+        .With<Lorvane::SeriesData>()
+        .With<Lorvane::Options>([&manager = layout.Ui](Lorvane::Options& options) {
+            options.layerWidth = kRecipeColumnWidth;
+            options.zoomRate = kRecipeZoomRate;
+            options.itemSelectEvent.Add(manager, &UiManager::OnTreeDiagramItemClick);
+        });
+}
+
+}  // namespace
+
+Node RecipeSheet(const TownLayout& layout) {
+    const Node diagram =
+        Owned<TreeDiagram>("Diagram", [layout](TreeDiagram& owner) { return Diagram(layout, owner); }).Fill(kSheetRim);
+    return Group("Recipe", {Art("Sheet", "skin/blueprint"), diagram, ShortFormSwitch(layout)});
+}
+
+}  // namespace tavo
