@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/time/step_routine.h"
 #include "engine/ui/layout/rectangle.h"
 
 namespace tavo {
@@ -12,6 +13,9 @@ public:
     /// Finds the widget that a hint points at, when the hint needs it.
     using TargetSearch = std::function<ui::Rectangle*()>;
 
+    virtual bool IsWalkthroughPlaying() const = 0;
+    /// The quest list runs this once it has been filled during the walkthrough.
+    virtual StepRoutine ShowQuestItemTut() = 0;
     virtual void OnSOCPanelShowing() = 0;
     virtual void OnBuildingsPanelShowing() = 0;
     /// `container` holds the recipe tree.

@@ -28,6 +28,7 @@ void UiManager::FollowOrientation() {
     const IngameUiLayout& widgets = Widgets();
     if (std::exchange(IsLandscape, landscape) != landscape) {
         UpdateUi(true);
+        CatchUpMarket();
         if (IsOpen(widgets.SettingsPanel)) SettingsManager::Instance()->PopulateSettings();
     }
     if (landscape || !widgets.WorkshopPanel) return;

@@ -107,8 +107,23 @@ public:
 
     // market/
     void ShowHideAuctionHouse();
+    void SelectAHTab(int tab);
+    /// Opens the market on the item of the search-or-craft pop-up.
+    void OnSearchItem();
+    /// Asks for the item's order book, and enters `amount` as the amount to buy once that shows.
+    void SearchMarketFor(int craftableId, bool scroll, int amount);
+    StepRoutine SetDelayedAHAmmount(int ammount);
+    void OnAHBuyValueChanged(const std::string& input);
+    void ConfirmBuy();
+    void OnAHSellAmountValueChange(const std::string& input);
+    void OnAHSellUnitPriceChange(const std::string& input);
+    void AHValidateSellInput();
+    void CreateAuction();
+    void RemoveUserAuction(const std::string& auctionId);
 
     // quests/
+    void OnQuestPlacementSelected(const SpawnedQuestPlacementData& questData);
+    void OnQuestPlacementDeselected();
 
     // profile/
     void PopulateProfilePanel();
@@ -148,6 +163,15 @@ private:
 
     // market/
     void RefreshMarket();
+    /// After a turn: a market left open in this layout must not offer an item that is no longer the chosen one.
+    void CatchUpMarket();
+    void ClearSearch();
+    /// Returns whether anything is on offer.
+    bool ShowOrderBook(const KeshServer::AuctionsData& market) const;
+    void ShowUserAuctions(const KeshServer::MessagePtr& reply) const;
+    void OnOrderBook(int wantedAmount, const KeshServer::MessagePtr& reply);
+    void OnUserAuctions(const KeshServer::MessagePtr& reply) const;
+    void OnTraded(std::string_view eventName, const KeshServer::MessagePtr& reply);
 
     // quests/
     void RefreshQuests();

@@ -2,6 +2,8 @@
 
 #include "scenes/town/icon_catalogues.h"
 #include "scenes/town_ui/hud/hud.h"
+#include "scenes/town_ui/market/market_panel.h"
+#include "scenes/town_ui/quests/quest_panels.h"
 #include "scenes/town_ui/settings/settings_panel.h"
 #include "scenes/town_ui/workshop/item_cell.h"
 #include "scenes/town_ui/workshop/workshop.h"
@@ -22,7 +24,8 @@ Nodes LayoutParts(const TownLayout& layout) {
 
         // The builder.
 
-        // The market and the quests.
+        MarketPanel(layout),
+        QuestPanel(layout),
 
         // The profile, the leaderboard and the store.
 
@@ -57,6 +60,7 @@ void AddTownInterface(const TownScene& town) {
     settingsView.LayoutMapper = mapper;
     town.Manager<SettingsManager>().View = settingsView;
 
+    MapQuestPanel(manager).Build(town.World);
     Screenful("Town Interface", kHudOrder,
         {Group("Landscape", LayoutParts({town, manager, mapper.L, true})).Bind(manager.Landscape),
             Group("Portrait", LayoutParts({town, manager, mapper.P, false})).Hidden().Bind(manager.Portrait)})

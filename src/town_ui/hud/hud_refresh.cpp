@@ -120,9 +120,8 @@ void UiManager::RefreshBadges() const {
     const int results = LocalSettings::GetInt(Constants::Prefs::IngameNotifications::AuctionResultsNo);
     SetShown(widgets.MarketNotification, results > 0);
     SetText(widgets.MarketNotificationText, results > kMostResultsOnBadge ? "9+" : std::to_string(results));
-    constexpr size_t kResultsTab = 2;
-    if (widgets.AHTabButtons.size() <= kResultsTab) return;
-    if (SceneObject* badge = widgets.AHTabButtons[kResultsTab]->Object().Find("Notification"))
+    if (std::ssize(widgets.AHTabButtons) <= kMyAuctionsTab) return;
+    if (SceneObject* badge = widgets.AHTabButtons[kMyAuctionsTab]->Object().Find("Notification"))
         badge->SetActive(results > 0);
 }
 

@@ -35,8 +35,17 @@ struct MarketWidgets {
 };
 
 struct MarketState {
+    /// Indices into AHTabButtons.
+    static constexpr int kBuyTab = 0;
+    static constexpr int kSellTab = 1;
+    static constexpr int kMyAuctionsTab = 2;
+
+    SpritePtr ActiveTabSprite;
+    SpritePtr InactiveTabSprite;
     std::shared_ptr<KeshServer::AuctionsData> LatestAuctionsData;
-    int CraftableAmountAH = 0;
+    /// Outlasts market data that carries none, as the news of a sale may.
+    std::shared_ptr<KeshServer::AuctionsViewData> LatestOrderBook;
+    int CraftableAmountAH = 0;  ///< The amount that OnSearchItem enters.
     int64_t AHCalculatedPrice = 0;
     int64_t AHInputQuantity = 0;
     int64_t AHSellQuantity = 0;

@@ -6,6 +6,7 @@
 namespace tavo {
 
 class QuestListAdapter;
+class QuestPlacementInfoUi;
 
 struct QuestWidgets {
     Ref<ui::Rectangle> QuestPanel;
@@ -14,6 +15,7 @@ struct QuestWidgets {
 
 struct QuestState {
     std::shared_ptr<KeshServer::OrderQuests> Quests;
+    Ref<tavo::QuestPlacementInfoUi> QuestPlacementInfoUi;
 };
 
 }  // namespace tavo

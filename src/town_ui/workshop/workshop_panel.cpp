@@ -50,8 +50,10 @@ std::string UiManager::GetCraftableName(int itemId) const {
     return KeshServer::OrEmpty(FindCraftable(itemId)).Name;
 }
 
-void UiManager::OnCraftableSelect(int craftableId, bool scroll, int) {
-    if (const auto item = FindCraftable(craftableId); item && IsOpen(Widgets().WorkshopPanel)) {
+void UiManager::OnCraftableSelect(int craftableId, bool scroll, int aHQuantity) {
+    if (IsOpen(Widgets().AHPanel)) {
+        SearchMarketFor(craftableId, scroll, aHQuantity);
+    } else if (const auto item = FindCraftable(craftableId); item && IsOpen(Widgets().WorkshopPanel)) {
         SelectedItemToCraft = item;
         ShowRecipe(scroll);
     } else {

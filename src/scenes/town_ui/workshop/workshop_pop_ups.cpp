@@ -68,7 +68,9 @@ Node SearchOrCraftPopUp(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
     const Node advice = Label("Advice", "Make it in the workshop, or look for offers in the market.");
     const Nodes content = WithAnswers({ItemShowcase(widgets.SOCItemImage, widgets.SOCItemName, {advice}), Divider()},
-        TextButton("Button Accept", "Market", Hue::Blue, "market").Silent(),
+        TextButton("Button Accept", "Market", Hue::Blue, "market")
+            .OnClick(layout.Ui, &UiManager::OnSearchItem)
+            .Silent(),
         TextButton("Button Cancel", "Craft", Hue::Green, "crafting")
             .OnClick(layout.Ui, &UiManager::OnCraftItem)
             .Silent());

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "tests/support/game_fixture.h"
+
+namespace tavo::test {
+
+/// The base of the tests that are played once in each orientation. Write them with TEST_P, and end the file with
+/// TAVO_PLAY_EITHER_WAY_UP(Suite).
+class EitherWayUp : public GameFixture, public testing::WithParamInterface<std::string> {
+protected:
+    EitherWayUp() {
+        if (Orientation() == "Portrait") std::swap(options.Size.x, options.Size.y);
+    }
+
+    /// The one that the game starts in: "Landscape" or "Portrait".
+    static const std::string& Orientation() { return GetParam(); }
+};
+
+}  // namespace tavo::test
+
+#define TAVO_PLAY_EITHER_WAY_UP(Suite)                                          \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values("Landscape", "Portrait"), \
+                             [](const auto& run) { return run.param; })
