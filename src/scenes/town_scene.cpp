@@ -1,6 +1,7 @@
 #include "scenes/town_scene.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/arena/arena_scenes.h"
 #include "scenes/start/client_core.h"
 #include "scenes/start/start_screen.h"
 #include "scenes/town/town_world.h"
@@ -24,6 +25,7 @@ void AddParts(const TownScene& town) {
     // The tutorial.
 
     // The arena's scenes.
+    AddArena(town);
 
     AddStartScreen(town);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "arena/battle/fighter/armament.h"
 #include "arena/battle/fighter/character_animator.h"
 #include "arena/battle/fighter/team.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/object_template.h"
 #include "protocol/records/arena_character.h"
 
 namespace tavo {
@@ -82,6 +83,8 @@ public:
     float Range = 0;         ///< A ranged weapon's replaces it.
     float RotationSpeed = 10;
     Ref<HealthBarBehaviour> HealthBar;  ///< Optional.
+    /// What a missile looks like; a ranged weapon of any other type shoots what a bow does.
+    std::map<KeshServer::WeaponType, ObjectTemplate> ProjectileLooks;
 
     // Set by whoever spawns it.
     bool InMain = false;     ///< The lobby's model.
@@ -126,6 +129,7 @@ private:
 
     // character_combat.cpp
     void CheckWeaponAnimation();
+    void FillProjectilePool(KeshServer::WeaponType weapon);
     void Fight();
     void CheckAutoHit();
     void PerformAutoAtack();

@@ -31,15 +31,25 @@ void CharacterBehaviour::CheckWeaponAnimation() {
     if (const auto* ranged = weapons.RangedWeapon()) {
         Melee = false;
         Range = ranged->Range;
-        ProjectilePrefab = Object().Find("Projectile");
-        for (int i = 0; ProjectilePrefab && i < kProjectilePoolSize; ++i) {
-            SceneObject& copy = ProjectilePrefab->Copy(Object().Parent(), [](SceneObject& c) { c.SetActive(false); });
-            ProjectilePool.emplace_back(copy.GetOrAdd<WeaponProjectile>());
-        }
+        FillProjectilePool(ranged->WType);
     }
     CheckAttackSpeed();
     DualWiewlding = weapons.Family() == WeaponFamily::TwoWeapons;
     SetAnimationController(static_cast<int>(weapons.Family()));
+}
+
+void CharacterBehaviour::FillProjectilePool(KeshServer::WeaponType weapon) {
+    ProjectilePrefab = Object().Find("Projectile");
+    if (!ProjectilePrefab) return;
+    const ObjectTemplate look =
+        ProjectileLooks[ProjectileLooks.contains(weapon) ? weapon : KeshServer::WeaponType::Bow];
+    for (int i = 0; i < kProjectilePoolSize; ++i) {
+        ProjectilePrefab->Copy(Object().Parent(), [&](SceneObject& copy) {
+            copy.SetActive(false);
+            if (look) look.Instantiate(&copy);
+            ProjectilePool.emplace_back(copy.GetOrAdd<WeaponProjectile>());
+        });
+    }
 }
 
 void CharacterBehaviour::Fight() {
