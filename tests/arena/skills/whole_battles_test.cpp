@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "arena/battle/display/health_bar_behaviour.h"
 #include "arena/battle/skill_engine/arena_skill.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/battle_rig.h"

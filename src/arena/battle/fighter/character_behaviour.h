@@ -73,6 +73,19 @@ public:
     Armament Weapons() const { return Armament(Gear()); }
     const std::string& PublicId() const;
 
+    // Development aids; all but the last two replace the fighter's skills by a set of that class.
+    void DEBUG_CreateWarrior() const;
+    void DEBUG_CreateGuardian() const;
+    void DEBUG_CreatePaladin() const;
+    void DEBUG_CreateMage() const;
+    void DEBUG_CreateWarlock() const;
+    void DEBUG_CreatePriest() const;
+    void DEBUG_CreateAssassin() const;
+    void DEBUG_CreateDruid() const;
+    void DEBUG_CreateRanger() const;
+    void DEBUG() const {}
+    void ShootProjectile() const {}
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -121,6 +134,9 @@ private:
     // character_behaviour.cpp
     void InitiateSkills() const;
     void OnDeath();
+
+    // character_debug.cpp
+    void ReplaceSkills(const KeshServer::Dictionary<int, int>& levels) const;
 
     // character_numbers.cpp
     void CheckAttackSpeed();

@@ -5,10 +5,12 @@
 #include "arena/battle/display/battle_camera.h"
 #include "arena/battle/flow/battle_manager.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/platform/environment.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"
 #include "scenes/arena/arena_set.h"
+#include "scenes/arena/battle/battle_aids.h"
 #include "scenes/arena/fighter_template.h"
 
 namespace tavo {
@@ -74,6 +76,7 @@ BattleManager& BuildBattleScene(Scene& scene) {
     AddBattleCamera(scene, battle);
     AddArenaSet(scene, "arena/ring");
     AddDusk(scene);
+    if (IsDevelopmentBuild()) AddBattleAids(battle);
     return battle;
 }
 
