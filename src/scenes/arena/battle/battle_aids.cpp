@@ -36,8 +36,8 @@ void MarkReach(SceneObject& fighter) {
     sphere.SetLocalPosition(0.05f * kUp);
     for (const Vector3 tilt : {Vector3(0), Vector3(90, 0, 0), Vector3(0, 0, 90)}) {
         auto& circle = sphere.Add<LineEffect>();
-        circle.Width = Curve<float>(0.03f);
-        circle.Look.Tint = Curve<Color>(theme::kGreen);
+        circle.Width = {0.06f};
+        circle.Look.Colors = {theme::kGreen};
         circle.Points.clear();
         for (int degrees = 0; degrees <= 360; degrees += kDegreesPerSegment) {
             circle.Points.push_back(FromEuler(tilt) * FromEuler(Vector3(0, degrees, 0)) * kForward * kRadius);
