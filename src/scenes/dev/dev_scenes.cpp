@@ -1,6 +1,7 @@
 #include "scenes/dev/dev_scenes.h"
 
 #include "engine/scene/scene.h"
+#include "scenes/arena/lobby/lobby_scene.h"
 #include "scenes/dev/hamlet_scene.h"
 #include "scenes/dev/widgets_scene.h"
 
@@ -10,6 +11,7 @@ std::vector<DevScene> DevScenes() {
     return {
         {"empty", [](Scene&) {}},
         {"hamlet", BuildHamlet},
+        {"lobby", BuildLobbyScene},
         {"widgets", BuildWidgetsScene},
     };
 }

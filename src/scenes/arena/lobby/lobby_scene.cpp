@@ -1,0 +1,91 @@
+#include "scenes/arena/lobby/lobby_scene.h"
+
+#include <cmath>
+
+#include "arena/hub/lobby/arena_manager.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/light.h"
+#include "engine/scene/scene.h"
+#include "scenes/arena/arena_set.h"
+#include "scenes/arena/fighter_template.h"
+#include "scenes/arena/lobby/lobby_panels.h"
+
+namespace tavo {
+namespace {
+
+/// Turns its camera aside, so that what the mount above it aims at stands clear of the panels on a screen of any shape.
+class OffCentreLens final : public Component {
+public:
+    void OnAfterFrame() override {
+        const Camera& camera = *Object().Get<Camera>();
+        const Vector2 view = camera.PixelViewport().Size();
+        const float halfWidth = std::tan(glm::radians(camera.FieldOfView / 2)) * view.x / std::max(view.y, 1.0f);
+        const float yaw = glm::degrees(std::atan((1 - 2 * kLobbyHeroAcross) * halfWidth));
+        Object().SetRotation(FromEuler({0, yaw, 0}) * Object().Parent()->Rotation());
+    }
+};
+
+SceneObject& AddPose(Scene& scene, std::string name, Vector3 position, Vector3 target) {
+    SceneObject& pose = scene.AddObject(std::move(name));
+    pose.SetPosition(position);
+    pose.LookAt(target);
+    return pose;
+}
+
+void AddLobbyCamera(Scene& scene, ArenaUI& screen) {
+    const Vector3 mainPlace{0, 1.5f, -4.8f};
+    const Vector3 mainTarget{0, 1.05f, 0};
+    screen.CameraPositions = {
+        AddPose(scene, "MainView", mainPlace, mainTarget), AddPose(scene, "CloseUp", {0, 1.7f, -2.2f}, {0, 1.55f, 0})};
+    screen.ArenaCamera = AddPose(scene, "Camera", mainPlace, mainTarget);
+
+    SceneObject& lens = screen.ArenaCamera->AddChild("Lens");
+    auto& camera = lens.Add<Camera>();
+    camera.IsMain = true;
+    camera.FieldOfView = 34;
+    lens.Add<OffCentreLens>();
+}
+
+Light& AddLamp(Scene& scene, std::string name, Vector3 angles, Color tint, float intensity) {
+    SceneObject& object = scene.AddObject(std::move(name));
+    object.SetEulerAngles(angles);
+    auto& light = object.Add<Light>();
+    light.Tint = tint;
+    light.Intensity = intensity;
+    return light;
+}
+
+/// A warm key light on the face and a cool one from behind, which lifts the hero off the wall.
+void AddPortraitLight(Scene& scene) {
+    AddLamp(scene, "Key", {32, 35, 0}, Color::Hex(0xFFD9A8), 0.85f).ShadowStrength = 1;
+    AddLamp(scene, "Rim", {20, -125, 0}, Color::Hex(0x7FA8FF), 0.6f);
+    scene.AddObject("Air").Add<Atmosphere>().Air = {.SkyLight = Color::Hex(0x8480AC),
+        .GroundLight = Color::Hex(0x8C6850),
+        .Zenith = Color::Hex(0x1C1A3E),
+        .Haze = Color::Hex(0x2C1E30),
+        .HazeStart = 5.5f,
+        .HazeEnd = 20,
+        .LampsLit = 1,
+        .ShadowDistance = 12};
+}
+
+}  // namespace
+
+void BuildLobbyScene(Scene& scene) {
+    auto& manager = scene.AddObject("ArenaManager").Add<ArenaManager>();
+    manager.BaseCharPrefab = {LobbyHeroTemplate(true), LobbyHeroTemplate(false)};
+    manager.SpawnerObj = scene.AddObject("Spawner");
+    manager.SpawnerObj->SetEulerAngles({0, 168, 0});
+
+    SceneObject& canvas = scene.AddObject("Lobby");
+    auto& screen = canvas.Add<ArenaUI>();
+    screen.ArenaMan = manager;
+    manager.ArenaUIMan = screen;
+    LobbyScreen(screen, canvas.Add<ArenaLayoutMapper>()).ApplyTo(canvas);
+
+    AddLobbyCamera(scene, screen);
+    AddArenaSet(scene, "arena/lobby");
+    AddPortraitLight(scene);
+}
+
+}  // namespace tavo

@@ -1,0 +1,198 @@
+#include "scenes/arena/result/battle_overlay.h"
+
+#include "arena/hub/common/record_names.h"
+#include "arena/hub/result/arena_loading_manager.h"
+#include "scenes/arena/lobby/class_icons.h"
+#include "scenes/arena/result/flourishes.h"
+#include "scenes/kit/kit.h"
+#include "scenes/town_scene.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+
+/// Over everything of the town's and the lobby's, and under the screen that covers a change of scene.
+constexpr int kBattleOverlayOrder = kStartScreenOrder - 100;
+constexpr int kTeamSize = 3;
+constexpr float kVersusSeconds = 1.8f;
+
+/// The player's team is on the left.
+struct Side {
+    const char* Name;
+    const char* Plate;
+    float Outward;  ///< The sign of x away from the middle.
+
+    Vector2 Outer() const { return Outward < 0 ? ui::kMiddleLeft : ui::kMiddleRight; }
+    Vector2 Inner() const { return Outward < 0 ? ui::kMiddleRight : ui::kMiddleLeft; }
+};
+
+constexpr Side kAllies{"TeamA", "arena/plate_blue", -1};
+constexpr Side kFoes{"TeamB", "arena/plate_red", 1};
+
+struct StatisticLook {
+    const char* Name;
+    const char* Title;
+    const char* Icon;
+    Color Bar;
+};
+
+constexpr std::array<StatisticLook, 3> kStatisticLooks{{{"DamageDone", "Damage done", "sword", theme::kOrange},
+    {"DamageTaken", "Damage taken", "shield", theme::kBlue}, {"HealingDone", "Healing done", "heart", theme::kGreen}}};
+
+Node Avatar(float size) {
+    return Group("Profile",
+        {
+            Group("Image", {Art("ProfileImage").Tint(kWhite)}).Fill(size * 0.06f),
+            Art("Frame", "arena/portrait_frame"),
+        })
+        .Size(size);
+}
+
+Node HeroName(float size, Vector2 alignment) {
+    return Group("Name", {Label("NameText", "", Style::Hud).TextSize(size).OneLine().Align(alignment)});
+}
+
+Node VersusPlate(const Side& side, int place) {
+    constexpr float kFromMiddle = 62;
+    constexpr float kPitch = 92;
+    constexpr float kSlant = 14;  // Along the bolt that divides the screen.
+    const auto above = static_cast<float>(1 - place);
+    const bool left = side.Outward < 0;
+    const ui::Insets between = left ? ui::Insets{22, 0, 78, 0} : ui::Insets{78, 0, 22, 0};
+    const Node plate = Art(fmt::format("{}{}", side.Name, place), side.Plate)
+                           .Size(176, 62)
+                           .Add({
+                               Avatar(78).At(side.Inner(), {-side.Outward * 4, 0}),
+                               HeroName(17, ui::kCentre).Fill(between),
+                               Icon("ClassIcon", "", 42).At(side.Outer(), {side.Outward * 20, 0}),
+                           });
+    const Vector2 home{side.Outward * kFromMiddle + above * kSlant - side.Outward * 8, above * kPitch};
+    return SlidingIn(
+        plate.At(ui::kCentre, home).Pivot(side.Inner()), {side.Outward * 320, 0}, 0.08f * static_cast<float>(place));
+}
+
+Node VersusScreen(ArenaLoadingManager& overlay) {
+    const auto team = [](const Side& side, ArenaLoadingManager::Panels& panels) {
+        return Repeat(kTeamSize, [&](int place) { return VersusPlate(side, place).Bind(panels); });
+    };
+    const Node crest =
+        Icon("Crest", "arena/crest", 124).At(ui::kCentre).Add({Label("Text", "VS", Style::Display).Centred()});
+    return Art("Versus", "arena/versus")
+        .Add({Sunburst(theme::kGold.WithAlpha(0.5f), 390)})
+        .Add(team(kAllies, overlay.TeamAProfileHolders))
+        .Add(team(kFoes, overlay.TeamBProfileHolders))
+        .Add({StampedIn(crest, 0.3f),
+            Label("Hint", "Prepare for battle", Style::Title).Centred().At(ui::kBottom, {0, 18})});
+}
+
+Node StatisticBar(const StatisticLook& look) {
+    return ProgressBar(look.Name, look.Bar)
+        .Height(16)
+        .Rename("Fill", "FillBar")
+        .Rename("Text", "Value")
+        .Inside("Value", Edit().Align(ui::kMiddleRight).Fill({0, 0, 6, 0}))
+        .Add({Icon("Icon", look.Icon, 15).At(ui::kMiddleLeft, {-17, 0})});
+}
+
+Node ResultColumn(const Side& side, ArenaLoadingManager::Panels& profiles, ArenaLoadingManager::Panels& statistics) {
+    const Node bars =
+        Column("Statistics", Repeat(kStatisticLooks.size(), [](int i) { return StatisticBar(kStatisticLooks[i]); }))
+            .Gap(0)
+            .Fill({92, 23, 9, 7});
+    const Node card = Art("Hero", side.Plate)
+                          .Height(78)
+                          .Add({
+                              Avatar(60).At(ui::kMiddleLeft, {8, 0}),
+                              Icon("ClassIcon", "", 28).At(ui::kBottomLeft, {1, 1}),
+                              HeroName(14, ui::kMiddleLeft).Fill({76, 5, 9, 55}),
+                              bars.Bind(statistics),
+                          })
+                          .Bind(profiles);
+    return Column(side.Name, Nodes(kTeamSize, card)).Gap(3).Width(310);
+}
+
+Node ResultScreen(ArenaLoadingManager& overlay) {
+    const Nodes legend = Repeat(kStatisticLooks.size(), [](int i) {
+        const StatisticLook& look = kStatisticLooks[i];
+        return Row(
+            "Entry", {Icon("Icon", look.Icon, 16), Label("Text", look.Title, Style::HudSmall).Tint(look.Bar).OneLine()})
+            .Gap(3);
+    });
+    return Modal("Result",
+        {
+            Column("Sheet",
+                {
+                    Row("Teams", {ResultColumn(kAllies, overlay.ResultTeamAProfileHolders, overlay.TeamAStatsHolders),
+                                     ResultColumn(kFoes, overlay.ResultTeamBProfileHolders, overlay.TeamBStatsHolders)})
+                        .Centred(),
+                    Row("Legend", legend).Gap(16).Centred(),
+                    Row("Buttons",
+                        {
+                            TextButton("Lobby", "Back to Lobby", Hue::Wood, "back")
+                                .Width(170)
+                                .OnClick(overlay, &ArenaLoadingManager::GoToArenaLobby),
+                            TextButton("PlayAgain", "Fight Again", Hue::Gold, "arena")
+                                .Width(170)
+                                .OnClick(overlay, &ArenaLoadingManager::PlayAgain),
+                        })
+                        .Centred(),
+                })
+                .Gap(theme::kSmallGap)
+                .Align(ui::kBottom)
+                .Fill(theme::kSafeMargin),
+        })
+        .Tint(theme::kDim.WithAlpha(0.72f));
+}
+
+Node OutcomeTitle(const std::string& word, std::string banner, Color lettering, Color rays) {
+    return Group(word,
+        {
+            Icon("Glow", "skin/glow", 300).Tint(rays).At(ui::kCentre),
+            Sunburst(rays, 330),
+            Art("Banner", std::move(banner)),
+            Label("Text", word, Style::Display).Tint(lettering).Centred().Fill({0, 8, 0, 0}),
+        })
+        .Size(300, 76)
+        .At(ui::kCentre)
+        .Fade()
+        .Hidden();
+}
+
+}  // namespace
+
+ArenaLoadingManager& AddBattleOverlay(Scene& scene) {
+    SceneObject& canvas = scene.AddObject("BattleOverlay");
+    auto& overlay = canvas.Add<ArenaLoadingManager>();
+    overlay.TeamsShownSeconds = kVersusSeconds;
+    for (const auto heroClass : kHeroClasses) overlay.ArenaClassIcons.push_back({heroClass, ClassIcon(heroClass)});
+
+    Screenful("", kBattleOverlayOrder,
+        {
+            ResultScreen(overlay)
+                .Fade()
+                .Hidden()
+                .Bind(overlay.ResultScreenHolder)
+                .Bind(overlay.ResultScreenCanvasGroup),
+            Group("Titles",
+                {
+                    OutcomeTitle("Victory", "arena/banner_victory", theme::kGold, theme::kGold.WithAlpha(0.4f)),
+                    OutcomeTitle("Defeat", "arena/banner_defeat", theme::kCream, theme::kRedInk.WithAlpha(0.4f)),
+                    OutcomeTitle("Draw", "arena/banner_draw", theme::kCream, theme::kSand.WithAlpha(0.25f)),
+                })
+                .Height(78)
+                .Dock(ui::kTop)
+                .Untouchable()
+                .Hidden()
+                .Bind(overlay.ResultsTitleHolder),
+            VersusScreen(overlay)
+                .Fade()
+                .Hidden()
+                .Bind(overlay.LoadingScreenHolder)
+                .Bind(overlay.LoadingScreenCanvasGroup),
+        })
+        .ApplyTo(canvas);
+    return overlay;
+}
+
+}  // namespace tavo
