@@ -8,6 +8,7 @@ namespace tavo {
 
 void UiManager::Init() {
     TargetCamera = Camera::Main();
+    UiHelper::Init(*this);
 }
 
 void UiManager::OnFrame() {
@@ -15,7 +16,10 @@ void UiManager::OnFrame() {
     FollowOrientation();
     ShowQueueTotals();
     CheckOpenPanels();
-    SetShown(Widgets().Counters, TavoSceneManager::Instance()->ActiveScene != TavoScenes::ArenaDungeon1);
+
+    // The arena has the top of the screen for its own use, until it leads to a panel that deals in money.
+    const IngameUiLayout& widgets = Widgets();
+    SetShown(widgets.Counters, !IsOpen(widgets.ArenaTopHolder) || IsOpen(widgets.AHPanel));
 }
 
 void UiManager::FollowOrientation() {

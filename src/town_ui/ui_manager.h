@@ -6,9 +6,11 @@
 #include "core/settings/sound_manager.h"
 #include "town/buildings/town_links.h"
 #include "town/catalogues/town_catalogues.h"
+#include "town_ui/building_info/building_info_state.h"
 #include "town_ui/game_panel.h"
 #include "town_ui/ingame_ui_layout_mapper.h"
 #include "town_ui/inline_sprites.h"
+#include "town_ui/placement/placement_state.h"
 #include "town_ui/town_hints.h"
 
 namespace tavo {
@@ -24,9 +26,12 @@ struct ErrorResponse;
 class UiManager : public InstancedManager<UiManager>,
                   public TownInterface,
                   public TopBarSwitch,
+                  public WorldInterface,
                   public InlineSprites,
                   public HudState,
                   public BuilderState,
+                  public BuildingInfoState,
+                  public PlacementState,
                   public WorkshopState,
                   public QuestState,
                   public MarketState,
@@ -43,7 +48,6 @@ public:
     Ref<ui::Rectangle> Portrait;
     Ref<Camera> TargetCamera;
     Ref<TownHints> Hints;
-    ObjectTemplate CraftableIconPrefab;  ///< The item cell.
     std::shared_ptr<KeshServer::User> LoggedUser;
     bool IsLandscape = true;  ///< As the last frame saw it.
 
@@ -54,6 +58,7 @@ public:
     void Init();
     void OnFirstActive() override { Init(); }
     void OnFrame() override;
+    void OnAfterFrame() override { MoveInfoPanel(); }
     void OnMessage(const KeshServer::MessagePtr& message) override;
     /// Takes the hub's state and shows it in the HUD and the open panels. Bars jump when `instant`.
     void UpdateUi(bool instant);
@@ -83,7 +88,26 @@ public:
     void OnCraftingQueueNotify();
 
     // builder/
+    /// `filter` is a BuildingFilter.
     void FilterBuildings(int filter);
+    void OnBuildingPlaced() override { FilterBuildings(BuildingsActiveFilter); }
+
+    // building_info/
+    void PlacedBuildingInfo(bool show, SceneObject& parentTo, BuildingState state,
+                            const SpawnedBuildingData& buildingData, BuildingsBehaviour& buildingsBehaviour) override;
+    void PopulateBuildingsInfoPanel(const BuildingDisplay& display);
+    /// Keeps the bubble beside its building and within the map.
+    void MoveInfoPanel() const;
+    StepRoutine RebuildLayout();
+
+    // placement/
+    SceneObject* GetBuildingPlacementUI(BuildingsBehaviour& target) override;
+    void ReleaseBuildingPlacementUI() override;
+    void OnDirovReady(BuildingsBehaviour& behaviour) override;
+    /// Null stands for the buildings that are gone.
+    void DirovIndicatorRemoved(const BuildingsBehaviour* attachedBuilding);
+    /// Land that is loading shows no marker.
+    void SetLoadingtile(Vector2Int) override {}
 
     // workshop/
     void ShowHideWorkshop();
@@ -122,8 +146,8 @@ public:
     void RemoveUserAuction(const std::string& auctionId);
 
     // quests/
-    void OnQuestPlacementSelected(const SpawnedQuestPlacementData& questData);
-    void OnQuestPlacementDeselected();
+    void OnQuestPlacementSelected(const SpawnedQuestPlacementData& questData) override;
+    void OnQuestPlacementDeselected() override;
 
     // profile/
     void PopulateProfilePanel();
@@ -151,6 +175,7 @@ private:
 
     // builder/
     void RefreshBuilder();
+    void FillBuilderList() const;
 
     // workshop/
     void RefreshWorkshop();

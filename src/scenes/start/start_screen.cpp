@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/time/clock.h"
 #include "engine/ui/fade_group.h"
 #include "scenes/kit/kit.h"
 #include "scenes/start/start_dialogs.h"
 #include "scenes/start/title_picture.h"
+#include "town_ui/widgets/loading_rotator.h"
 
 namespace tavo {
 namespace {
@@ -23,7 +23,6 @@ public:
     Ref<ui::FadeGroup> PictureFade;
     Ref<ui::FadeGroup> LoadingFade;
     std::vector<Ref<SceneObject>> Status;  ///< The loading panel's parts, which give way to a dialog.
-    Ref<SceneObject> Spinner;
 
     void OnAfterFrame() override {
         const bool dialog =
@@ -36,7 +35,6 @@ public:
         Picture->MakeRoom(dialog);
         PictureFade->Alpha = opaque ? 1 : LoadingFade->Alpha;
         for (const Ref<SceneObject>& part : Status) part->SetActive(!dialog);
-        Spinner->SetLocalEulerAngles({0, 0, Clock::RealNow() * kSpinnerDegreesPerSecond});
     }
 };
 
@@ -44,8 +42,11 @@ kit::Node LoadingPanel(StartScreen& screen) {
     using namespace kit;
     return Group("LoadingPanel",
         {
-            Group("Plate",
-                {Icon("Spinner", "spinner").At(ui::kMiddleLeft, {24, 0}).Pivot(ui::kCentre).Bind(screen.Spinner)})
+            Group("Plate", {Icon("Spinner", "spinner")
+                                   .At(ui::kMiddleLeft, {24, 0})
+                                   .Pivot(ui::kCentre)
+                                   .With<LoadingRotator>(
+                                       [](LoadingRotator& rotator) { rotator.speed = kSpinnerDegreesPerSecond; })})
                 .On(Backing::Pill)
                 .Size(kStatusSize.x, kStatusSize.y)
                 .At(ui::kBottom, kStatusOffset)

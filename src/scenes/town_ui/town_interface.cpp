@@ -1,12 +1,16 @@
 #include "scenes/town_ui/town_interface.h"
 
 #include "scenes/town/icon_catalogues.h"
+#include "scenes/town_ui/builder/builder_panel.h"
+#include "scenes/town_ui/building_info/info_bubble.h"
 #include "scenes/town_ui/hud/hud.h"
 #include "scenes/town_ui/market/market_panel.h"
+#include "scenes/town_ui/placement/placement_controls.h"
 #include "scenes/town_ui/quests/quest_panels.h"
 #include "scenes/town_ui/settings/settings_panel.h"
 #include "scenes/town_ui/workshop/item_cell.h"
 #include "scenes/town_ui/workshop/workshop.h"
+#include "town/buildings/buildings_manager.h"
 #include "town_ui/settings/settings_panel_view.h"
 
 namespace tavo {
@@ -22,7 +26,7 @@ Nodes LayoutParts(const TownLayout& layout) {
 
         WorkshopPanel(layout),  // In portrait the builder and the market cover it.
 
-        // The builder.
+        BuilderPanel(layout),
 
         MarketPanel(layout),
         QuestPanel(layout),
@@ -32,7 +36,7 @@ Nodes LayoutParts(const TownLayout& layout) {
         SettingsPanel(layout),
         Counters(layout),
 
-        // The builder's pop-up.
+        BuildInfoPanel(layout),
 
         SearchOrCraftPopUp(layout),
         OrderConfirmationPopUp(layout),
@@ -55,6 +59,10 @@ void AddTownInterface(const TownScene& town) {
     manager.CraftableIconPrefab = ItemCell().Template();
     town.Hub.Interface = manager;
     town.Manager<TavoSceneManager>().TopBars = manager;
+    town.Manager<BuildingsManager>().Interface = manager;
+    AddBuildingInfo(town);
+    AddPlacementControls(town);
+    AddCurrencyAnimations(town);
 
     auto& settingsView = town.Manager<SettingsPanelView>();
     settingsView.LayoutMapper = mapper;

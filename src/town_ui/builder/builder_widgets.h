@@ -7,11 +7,14 @@ namespace tavo {
 
 class BuildingsAdapter;
 
+/// Any other number shows all buildings too.
+enum class BuildingFilter { All = 0, Housing = 1, GoldBonus = 2, XpBonus = 3, Storage = 4, Dirov = 5 };
+
 struct BuilderWidgets {
     Ref<ui::Rectangle> BuilderPanel;
     Ref<ui::Rectangle> BuildInfoPanel;
     Ref<BuildingsAdapter> BuildingsListView;       ///< A list in landscape and a grid in portrait.
-    std::vector<Ref<ui::Toggle>> BuildingFilters;  ///< By filter number.
+    std::vector<Ref<ui::Toggle>> BuildingFilters;  ///< By BuildingFilter.
 };
 
 struct BuilderState {

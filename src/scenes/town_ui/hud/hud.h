@@ -18,6 +18,8 @@ kit::Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount)
 kit::Node ResourceBars(const TownLayout& layout);
 /// Coins, diamonds, Dirov and population.
 kit::Node Counters(const TownLayout& layout);
+/// The gains that float off the counters.
+void AddCurrencyAnimations(const TownScene& town);
 /// The server's refusals.
 kit::Node Toast(const TownLayout& layout);
 

@@ -26,12 +26,15 @@ struct MenuRow {
     }
 };
 
-/// The button of an open panel is dimmed, and keeps its colour.
+/// The button of an open panel turns gold, and its icon fades.
 Node PanelButton(const TownLayout& layout, const Node& button, GamePanel panel) {
-    return button.Fade().OnClick(layout.Switch(panel)).Silent().With<ui::Button>([](ui::Button& control) {
-        control.DisabledSprite = ui::FindSprite("skin/round_gold");
-        control.DisabledShade = kWhite;
-    });
+    return button.Inside("Icon", Edit().Fade())
+        .OnClick(layout.Switch(panel))
+        .Silent()
+        .With<ui::Button>([](ui::Button& control) {
+            control.DisabledSprite = ui::FindSprite("skin/round_gold");
+            control.DisabledShade = kWhite;
+        });
 }
 
 Node CountBadge(Ref<ui::Rectangle>& badge, Ref<ui::Text>& count) {
@@ -100,6 +103,7 @@ Node TownButtons(const TownLayout& layout) {
 
     return Group("Buttons",
         {
+            Art("Shelf", "skin/lower_panel").Height(40).Dock(ui::kBottom).Hidden(landscape),
             ResourceBars(layout),
             PlayerBadge(layout),
             row.Place(PanelButton(layout, build, GamePanel::Builder), 0).Bind(widgets.TopBuild),
@@ -113,6 +117,7 @@ Node TownButtons(const TownLayout& layout) {
             side(SocialButton(layout), 1),
         })
         .Fill(landscape ? ui::kBottomLeft : ui::kMiddleLeft, ui::kTopRight)
+        .Order(kMapButtonsOrder - kHudOrder)
         .Bind(widgets.TopButtonHolder);
 }
 

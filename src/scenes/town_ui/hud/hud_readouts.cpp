@@ -1,5 +1,5 @@
-#include "engine/ui/fade_group.h"
 #include "scenes/town_ui/hud/hud.h"
+#include "town_ui/currency/ui_animation_manager.h"
 
 namespace tavo {
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using namespace kit;
 
 constexpr float kPortraitSide = 56;
-constexpr float kBarHeight = 18;
+constexpr float kBarHeight = 24;
 
 struct StoreLook {
     const char* Name;
@@ -36,9 +36,9 @@ Node Counter(std::string name, std::string icon, float weight, Ref<ui::Text>& va
 /// The bright picture rises over a dark one as the tick runs.
 Node HourglassDial(Ref<ui::Image>& sand) {
     const Node glass = Icon("Glass", "hourglass").Fill(6);
-    return Art("Hourglass", "skin/round_wood")
+    return Art("Hourglass", "skin/round_blue")
         .Size(36)
-        .Add({glass.Tint(Color::Hex(0x584638)),
+        .Add({glass.Tint(Color::Hex(0xFFFFFF, 0.4f)),
             Icon("Sand", "hourglass").Fill(6).Bind(sand).With<ui::Image>([](ui::Image& image) {
                 image.Fill = ui::FillFrom::Bottom;
                 image.FillAmount = 0;
@@ -51,9 +51,10 @@ Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
     const auto& [name, icon, color] = kStoreLooks.at(resource);
     return Group(name,
         {
+            Art("Rim", "skin/pill").Fill({10, 0, 0, 0}),
             ProgressBar("Bar", color)
-                .Fill({14, 3, 0, 3})
-                .Inside("Text", Edit().Fill({8, 0, 2, 0}))
+                .Fill({18, 3.5f, 3.5f, 3.5f})
+                .Inside("Text", Edit().Fill({4, 0, 2, 0}))
                 .Bind(fill, "Fill")
                 .Bind(amount, "Text"),
             Icon("Icon", icon, 24).At(ui::kMiddleLeft),
@@ -73,15 +74,16 @@ Node PlayerBadge(const TownLayout& layout) {
                              .OnClick(layout.Switch(GamePanel::ProfilePanel))
                              .Silent();
     const Node bar = ProgressBar("Bar", theme::kBlue)
-                         .Fill({0, 0, 0, 0})
-                         .Inside("Text", Edit().Fill({16, 0, 16, 0}))
+                         .Fill({10, 3.5f, 14, 3.5f})
+                         .Inside("Text", Edit().Fill({3, 0, 3, 0}))
                          .Bind(widgets.XPFillBar, "Fill")
                          .Bind(widgets.XPProgressText, "Text");
     const Node next = Art("Next", "skin/round_wood")
                           .Size(24)
                           .At(ui::kMiddleRight, {6, 0})
                           .Add({Label("Text", "", Style::HudSmall).OneLine().Centred().Bind(widgets.NextLevel)});
-    const Node experience = Group("Experience", {bar, next}).Size(100, kBarHeight + 2).At(ui::kTopLeft, {66, -5});
+    const Node experience =
+        Group("Experience", {Art("Rim", "skin/pill"), bar, next}).Size(100, kBarHeight).At(ui::kTopLeft, {66, -3});
     const Node level = Art("Level", "skin/round_blue")
                            .Size(32)
                            .At(ui::kTopLeft, {kPortraitSide - 8, 1})
@@ -109,9 +111,9 @@ Node ResourceBars(const TownLayout& layout) {
             .Untouchable();
     }
     return Row("Resources", bars)
-        .Add({hourglass.At(ui::kTopRight, {0, 37})})
+        .Add({hourglass.At(ui::kTopRight, {0, 38})})
         .Gap(6)
-        .At(ui::kTopLeft, {kPortraitSide + 16, -40})
+        .At(ui::kTopLeft, {kPortraitSide + 16, -42})
         .Untouchable();
 }
 
@@ -128,7 +130,15 @@ Node Counters(const TownLayout& layout) {
                          .Height(TownLayout::kCountersHeight)
                          .Bind(widgets.Counters);
     if (layout.Landscape) return row.Width(342).At(ui::kTopRight, {-theme::kSafeMargin, -2}).Untouchable();
-    return row.On(Backing::Strip).Pad(theme::kSafeMargin, 0).Dock(ui::kBottom);
+    return row.Tint(Color::Hex(0x24160B)).Pad(theme::kSafeMargin, 0).Dock(ui::kBottom);
+}
+
+void AddCurrencyAnimations(const TownScene& town) {
+    auto& animations = town.Manager<UiAnimationManager>();
+    animations.LayoutMapper = town.Manager<IngameUiLayoutMapper>();
+    animations.FloatingTextTemplate =
+        Label("Gain", "", Style::Hud).TextSize(18).Tint(theme::kGold).Centred().Size(160, 28).Template();
+    Screenful("Gains", kHudOrder + 1).Bind(animations.AnimationCanvas).ApplyTo(town.Root.AddObject("Gains"));
 }
 
 Node Toast(const TownLayout& layout) {

@@ -1,0 +1,108 @@
+#include "scenes/town_ui/building_info/info_bubble.h"
+
+#include "town_ui/widgets/scroll_rect_nested.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+
+constexpr float kBubbleWidth = 200;
+constexpr float kHeaderHeight = 34;
+constexpr float kSwatchSide = 38;
+
+Node InfoLine(float textSize, float padding) {
+    return Row("InfoItem",
+        {Art("Rule").Tint(theme::kFadedInk.WithAlpha(0.25f)).Height(1).Dock(ui::kTop),
+            Label("InfoLeft").TextSize(textSize).OneLine(),
+            Label("InfoRight", "", Style::Strong).TextSize(textSize).OneLine().Align(ui::kMiddleRight).Grow()})
+        .Gap(theme::kSmallGap)
+        .Pad(0, padding);
+}
+
+Node BuildingButtons() {
+    const Node tools = Row("Tools", {
+                                        MenuButton("Button Relocate", "move", "Move", Hue::Blue, theme::kTouch),
+                                        MenuButton("Button Paint", "paint", "Paint", Hue::Violet, theme::kTouch),
+                                        MenuButton("Button Cancel", "demolish", "Demolish", Hue::Red, theme::kTouch),
+                                    });
+    return Column("Actions", {TextButton("Button Accept", "Upgrade").TextSize(15), tools.Centred().Pad({0, 0, 0, 4})})
+        .Gap(theme::kSmallGap)
+        .Pad({0, 4, 0, 0});
+}
+
+Node ColorSwatch() {
+    const auto widen = [](ui::Image& image) { image.TouchMargin = Vector2(theme::kTouch - kSwatchSide) / 2.0f; };
+    return Art("Swatch", "skin/round_wood")
+        .Size(kSwatchSide)
+        .With<ui::Image>(widen)
+        .Add({
+            Group("ColorHolder", {Art("Color", "skin/circle")}).Fill({5, 4, 5, 6}),
+            Group("Corners",
+                {Icon("Active", "home", 16).At(ui::kBottomRight, {1, -1}), Icon("Chosen", "check", 22).Hidden()}),
+        })
+        .Tappable();
+}
+
+/// Scrolls sideways, and leaves an upward swipe to the bubble.
+Node SwatchRow(std::string name) {
+    return Owned<ScrollRectNested>(std::move(name), [](ScrollRectNested& scroll) {
+        scroll.parentScrollRect = scroll.Object().Parent()->GetInParents<ui::ScrollView>();
+        return SideScroller("").Gap(1).Pad(0, 2).Height(kSwatchSide + 4);
+    });
+}
+
+Node ColorChooser() {
+    return Column("ColorChooser",
+        {
+            Label("RoofColor", "Roof", Style::Strong),
+            SwatchRow("RoofColorHolder"),
+            Label("WallsColor", "Walls", Style::Strong),
+            SwatchRow("WallsColorHolder"),
+            Label("Cost", "Choose a colour", Style::Strong).TextSize(17).OneLine().Centred().Height(28),
+            TextButton("Button Accept", "Paint", Hue::Green, "paint"),
+        })
+        .Gap(1);
+}
+
+Node BubbleArrow(std::string name, Vector2 edge, float turn) {
+    return Art(std::move(name), "skin/info_arrow")
+        .Size(18, 24)
+        .At(edge, {(edge.x == 0 ? -1 : 1) * 6, 0})
+        .Pivot(ui::kCentre)
+        .Do([turn](SceneObject& arrow) { arrow.SetLocalEulerAngles({0, 0, turn}); });
+}
+
+Node InfoBubble() {
+    const Node title = Label("Name", "", Style::Title).TextSize(17).OneLine().Centred().Fill({10, 2, 10, 0});
+    return Group("InfoPanel",
+        {
+            BubbleArrow("LeftArrow", ui::kMiddleLeft, 0),
+            BubbleArrow("RightArrow", ui::kMiddleRight, 180),
+            Group("Header", {title}).Height(kHeaderHeight).Dock(ui::kTop),
+            Scroller("Scroll View").Gap(0).Pad(4, 2).Fill({8, kHeaderHeight + 2, 8, 8}),
+        })
+        .On(Backing::Bubble)
+        .With<ui::Image>([](ui::Image& face) { face.SetSprite("skin/info_bubble"); })
+        .Size(kBubbleWidth)
+        .At(ui::kBottomLeft);
+}
+
+}  // namespace
+
+void AddBuildingInfo(const TownScene& town) {
+    auto& manager = town.Manager<UiManager>();
+    manager.InfoItemPrefab = InfoLine(14, 1).Template();
+    manager.InfoItemLargePrefab = InfoLine(16, 3).Template();
+    manager.HorizontalItemHolderPrefab = Row("Items").Gap(0).Pad({0, 0, 0, 4}).Template();
+    manager.DestroyUpgradePrefab = BuildingButtons().Template();
+    manager.ColorChooserPrefab = ColorChooser().Template();
+    manager.ColorButtonPrefab = ColorSwatch().Template();
+    manager.RightCorrection = {0, 1, 0};
+    Screenful("MapInfoUI", kMapControlsOrder, {InfoBubble()})
+        .Hidden()
+        .Bind(manager.MapInfoUI)
+        .ApplyTo(town.Root.AddObject("MapInfoUI"));
+}
+
+}  // namespace tavo

@@ -1,0 +1,107 @@
+#include "engine/platform/screen.h"
+#include "engine/render/components/camera.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
+#include "town/buildings/buildings_behaviour.h"
+#include "town_ui/ui_manager.h"
+
+namespace tavo {
+namespace {
+
+constexpr float kOpeningPivot = -0.5f;
+constexpr float kPivotOnTheRight = -0.35f;
+constexpr float kPivotOnTheLeft = 1.35f;
+constexpr float kReachInWidths = 1.5f;
+constexpr float kReachMargin = 10;
+constexpr float kBubbleMargin = 6;
+constexpr float kArrowClearance = 24;  ///< From the bubble's corners.
+
+void PutBeside(ui::Rectangle& panel, float pivot) {
+    panel.Object().Find("LeftArrow")->SetActive(pivot < 0);
+    panel.Object().Find("RightArrow")->SetActive(pivot > 0);
+    if (panel.Pivot().x != pivot) panel.SetPivot({pivot, 0.5f});
+}
+
+/// Changes sides only at the edges, so that it does not flicker in the middle.
+void ChooseSide(ui::Rectangle& panel, float x, float screenWidth) {
+    const float reach = kReachInWidths * panel.Width() + kReachMargin;
+    const bool nearLeft = x - reach < 0;
+    const bool nearRight = x + reach > screenWidth;
+    if (nearLeft && (!nearRight || x <= screenWidth / 2)) {
+        PutBeside(panel, kPivotOnTheRight);
+    } else if (nearRight) {
+        PutBeside(panel, kPivotOnTheLeft);
+    }
+}
+
+void FitRows(ui::Rectangle& panel, float mostHeight) {
+    const auto& scroll = *panel.Object().Find<ui::ScrollView>("Scroll View");
+    const float frame = panel.Height() - scroll.Viewport().Height();
+    const float height = std::min(std::round(frame + scroll.Content->Height()), mostHeight);
+    if (height != panel.Height()) panel.SetHeight(height);
+}
+
+/// Puts the pivot at `point`, or as near to it as keeps the panel within `room`.
+void PlaceWithin(ui::Rectangle& panel, Vector2 point, const Rect& room) {
+    const Rect edges = panel.LocalRect();
+    const Vector2 position = glm::max(glm::min(point, room.Max - edges.Max), room.Min - edges.Min);
+    panel.Object().SetPosition(Vector3(position * Screen::PixelsPerDp(), 0));
+
+    const float travel = std::max(0.0f, panel.Height() / 2 - kArrowClearance);
+    for (const char* name : {"LeftArrow", "RightArrow"}) {
+        SceneObject& arrow = *panel.Object().Find(name);
+        arrow.SetLocalPosition({arrow.LocalPosition().x, std::clamp(point.y - position.y, -travel, travel), 0});
+    }
+}
+
+}  // namespace
+
+void UiManager::PopulateBuildingsInfoPanel(const BuildingDisplay& display) {
+    UiHelper::PopulateBuildingsInfoPanel(Population, display, InfoTimerTween);
+    StartRoutine(RebuildLayout());
+}
+
+StepRoutine UiManager::RebuildLayout() {
+    co_await NextFrame();
+    if (auto* scroll = MapInfoUI && MapInfoUI->IsActive() ? MapInfoUI->GetInChildren<ui::ScrollView>() : nullptr) {
+        scroll->SetOffset({0, 0});
+    }
+}
+
+void UiManager::PlacedBuildingInfo(bool show, SceneObject& parentTo, BuildingState state,
+                                   const SpawnedBuildingData& buildingData, BuildingsBehaviour& buildingsBehaviour) {
+    if (!MapInfoUI) return;
+    // A building that ends its construction or its move must not close the bubble of another.
+    if (!show && InfoTarget && InfoTarget != &parentTo) return;
+    MapInfoUI->SetActive(show);
+    InfoTarget = show ? &parentTo : nullptr;
+    if (!show) {
+        InfoTimerTween.Kill();
+        return;
+    }
+
+    PlaySound(SFXSound::PopUpOpen);
+    auto& panel = *MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
+    PutBeside(panel, kOpeningPivot);
+    PopulateBuildingsInfoPanel({panel.Object(), *MapInfoUI->Find(UiHelper::kBubbleContent),
+                                *buildingData.OriginalBuildingData, buildingData, state, buildingsBehaviour});
+    MoveInfoPanel();
+}
+
+void UiManager::MoveInfoPanel() const {
+    if (!InfoTarget || !TargetCamera) return;
+    const float scale = Screen::PixelsPerDp();
+    const Vector2 point = Vector2(TargetCamera->WorldToScreenPoint(InfoTarget->Position() + RightCorrection)) / scale;
+    const Rect map = TargetCamera->PixelViewport();
+    const float underCounters = IsLandscape ? Widgets().Counters->Height() : 0;
+    const Rect room = ui::Insets{kBubbleMargin, kBubbleMargin + underCounters, kBubbleMargin, kBubbleMargin}.Shrink(
+        {map.Min / scale, map.Max / scale});
+
+    auto& panel = *MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
+    ui::FlushLayout();
+    FitRows(panel, room.Height());
+    ChooseSide(panel, point.x, map.Width() / scale);
+    PlaceWithin(panel, point, room);
+}
+
+}  // namespace tavo

@@ -1,0 +1,144 @@
+#include "town_ui/building_info/ui_helper.h"
+
+#include "base/constants.h"
+#include "base/number_formats.h"
+#include "base/scene_helpers.h"
+#include "base/time_formats.h"
+#include "core/hub/static_manager.h"
+#include "engine/core/numbers.h"
+#include "protocol/connection/network_manager.h"
+#include "protocol/messages/town_requests.h"
+#include "services/services.h"
+#include "town/buildings/buildings_behaviour.h"
+#include "town_ui/recipe_tree/tree_diagram_item.h"
+#include "town_ui/ui_manager.h"
+
+namespace tavo {
+namespace {
+
+/// The grove, the quarry and the mine: taken over rather than upgraded, and never moved.
+constexpr int kFirstCapturable = 1000;
+constexpr int kLastCapturable = 1002;
+
+const KeshServer::Building* NextLevelOf(const KeshServer::Building& placed) {
+    const StaticManager& hub = *StaticManager::Instance();
+    for (const auto& entry : hub.AvailableBuildings) {
+        const bool higher = entry->BuildingId == placed.BuildingId && entry->BuildingLevel > placed.BuildingLevel;
+        if (higher && !IsLocked(*entry, hub)) return entry.get();
+    }
+    return nullptr;
+}
+
+template <class Request>
+std::function<void()> ReportAndSend(std::string_view analyticsEvent, Request request) {
+    return [=] {
+        Analytics().LogEvent(analyticsEvent);
+        NetworkManager::Instance()->Send(request);
+    };
+}
+
+void ShowUpgradePrice(ui::Button& button, int64_t price, bool capture) {
+    const bool lacking =
+        KeshServer::OrEmpty(KeshServer::OrEmpty(StaticManager::Instance()->LoggedUser).Wallet).Coins < price;
+    button.SetInteractable(!lacking);
+    button.Object().Find<ui::Text>("Text")->SetText(
+        fmt::format("{}: {}<color={}>{}</color>", capture ? "Capture" : "Upgrade", InlineSprites::GoldSprite,
+                    lacking ? "red" : "white", KeshServer::Utilities::ToMoneyFormat(price)));
+}
+
+}  // namespace
+
+InfoPanelParts& UiHelper::Parts() {
+    return EngineState<InfoPanelParts>();
+}
+
+void UiHelper::ClearRows(SceneObject& content) {
+    // They last until the end of the frame, and must take no room meanwhile.
+    for (SceneObject* row : content.Children()) row->SetActive(false);
+    KeshServer::EngineExtensions::DestroyChilldren(content);
+}
+
+void UiHelper::PopulateBuildingsInfoPanel(int64_t population, const BuildingDisplay& display, Tween& timerTween) {
+    const bool placed = static_cast<bool>(display.IngameBuildingData.SpawendObject);
+    ClearRows(display.Content);
+    display.InfoPanel.Find<ui::Text>(placed ? "Header/Name" : "MainPanel/Header/Name")
+        ->SetText(TitleOf(display.Building));
+
+    if (!placed) {
+        for (const InfoRow& row : RequirementRows(display.Building, *StaticManager::Instance(), population)) {
+            AddRow(display, row);
+            if (row.Is == InfoRow::Kind::Items) AddRequiredItems(display);
+        }
+    }
+    for (const InfoRow& row : BenefitRows(display.Building)) AddRow(display, row);
+    if (!placed) return;
+
+    AddButtons(display);
+    if (display.State == BuildingState::UnderConstruction && display.Building.CompletionTS > 0) {
+        timerTween.Kill();
+        timerTween = AddCountdown(display);
+    }
+}
+
+ui::Text& UiHelper::AddRow(const BuildingDisplay& display, const InfoRow& row) {
+    const bool small = display.IngameBuildingData.SpawendObject || row.Is == InfoRow::Kind::Compact;
+    const bool first = std::ranges::none_of(display.Content.Children(), &SceneObject::IsActiveSelf);
+    const SceneObject& line =
+        (small ? Parts().InfoItemPrefab : Parts().InfoItemLargePrefab).Instantiate(&display.Content);
+    line.Find("Rule")->SetActive(!first && !row.Label.empty());
+    line.Find<ui::Text>("InfoLeft")->SetText(row.Label);
+    auto& value = *line.Find<ui::Text>("InfoRight");
+    value.SetText(row.Value);
+    return value;
+}
+
+void UiHelper::AddRequiredItems(const BuildingDisplay& display) {
+    SceneObject& strip = Parts().HorizontalItemHolderPrefab.Instantiate(&display.Content);
+    for (const auto& [id, amount] : display.Building.RequiredItems) {
+        const int64_t held = StaticManager::Instance()->Inventory->GetItemAmount(id);
+        const int missing = ToInt32(std::max<int64_t>(0, SaturatingSubtract(int64_t{amount}, held)));
+        Parts()
+            .CraftableIconPrefab.Instantiate(&strip)
+            .Get<Lorvane::TreeDiagramItem>()
+            ->StandAlone(id, amount, WeakBind(UiManager::Instance(), &UiManager::OnQuestItemSelect, id, missing))
+            .TavoInit();
+    }
+}
+
+void UiHelper::AddButtons(const BuildingDisplay& display) {
+    namespace Events = Constants::AnalyticsEvents;
+    const KeshServer::Building& building = display.Building;
+    const KeshServer::Building* next = NextLevelOf(building);
+    const bool priced = next && next->Price.value_or(0) != 0;
+    const bool capture = priced && next->BuildingId >= kFirstCapturable && next->BuildingId <= kLastCapturable;
+    const KeshServer::PaintInfo& paint = KeshServer::OrEmpty(building.Paint);
+
+    const SceneObject& row = Parts().DestroyUpgradePrefab.Instantiate(&display.Content);
+    const auto offer = [&](std::string_view name, bool shown, std::function<void()> action) -> ui::Button& {
+        auto& button = *KeshServer::Utilities::GetChildByName(row, name)->Get<ui::Button>();
+        button.Object().SetActive(shown);
+        button.OnClick.Add(std::move(action));
+        return button;
+    };
+    ui::Button& upgrade = offer("Button Accept", next != nullptr,
+                                ReportAndSend(Events::UpgradedBuilding,
+                                              KeshServer::UpgradeBuildingRequest(display.IngameBuildingData.Position)));
+    offer("Button Cancel", building.CanBeRemoved,
+          ReportAndSend(Events::RemovedBuilding, KeshServer::DemolishRequest(building.BuildingId, building.Position)));
+    offer("Button Relocate", building.CanBeRemoved && !capture,
+          WeakBind(display.BuildingBehaviour, &BuildingsBehaviour::OnRelocate));
+    offer("Button Paint", paint.RoofPaintPrice != -1 || paint.WallsPaintPrice != -1,
+          WeakBind(display.BuildingBehaviour, &UiHelper::PopulatePaintPanel));
+    if (priced) ShowUpgradePrice(upgrade, *next->Price, capture);
+}
+
+Tween UiHelper::AddCountdown(const BuildingDisplay& display) {
+    ui::Text& value = AddRow(display, {"Time to build:  ", ""});
+    const auto write = WeakBind(value, [end = *display.Building.CompletionTS](ui::Text& text) {
+        text.SetText(KeshServer::Utilities::ToTimeLeft(end));
+    });
+    write();
+    return Tween::Sequence().AppendInterval(1).AppendCallback(write).SetLoops(Tween::kForever).BindTo(value);
+}
+
+}  // namespace tavo

@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/selectable.h"
+#include "engine/platform/screen.h"
+#include "protocol/messages/town_requests.h"
+#include "server/player/preparation.h"
+#include "tests/support/either_way_up.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/town_view.h"
+#include "tests/support/widget_search.h"
+#include "town/buildings/buildings_behaviour.h"
+#include "town/buildings/buildings_manager.h"
+#include "town_ui/ui_manager.h"
+
+namespace tavo {
+namespace {
+
+using KeshServer::Building;
+using testing::HasSubstr;
+
+/// A rich player whose island holds one cottage.
+class BuildingByTouch : public test::EitherWayUp {
+protected:
+    static constexpr int kCottage = 1;
+    static constexpr int kShrine = 11;
+    static constexpr Vector2Int kHome{0, 0};
+
+    void Enter(int buildingId = kCottage, const std::function<void(Building&)>& adjust = [](Building&) {}) {
+        Prepare([&](server::Player& owner) {
+            owner.Placements.clear();
+            adjust(*server::AddBuilding(owner, buildingId, kHome));
+            server::SetLevel(owner, 2);
+            server::MakeRich(owner);
+        });
+        EnterTown();
+        const Vector3 home = Standing().Object().Position();
+        test::LookAt(player, {home.x, home.z}, 22);
+    }
+
+    static const std::vector<SpawnedBuildingData>& Spawned() { return BuildingsManager::Instance()->SpawnedBuildings; }
+    static BuildingsBehaviour& Standing() { return *Spawned().back().BuildingBehaviour; }
+    KeshServer::List<Building> OnServer() { return KeshServer::AllOf<Building>(ServerPlayer().Placements); }
+
+    void Select() { player.TapWorld(Standing().Object().Position()); }
+
+    void DragBy(Vector3 distance) {
+        const Vector3 home = Standing().Object().Position();
+        player.Drag("Placement/Move", player.PointOf(home + distance) - player.PointOf(home));
+    }
+
+    void StartMoving() {
+        Select();
+        player.Tap("Button Relocate");
+        DragBy({0, 0, 4});
+    }
+
+    void RefuseNext(const std::string& reason) {
+        server.Intercept([reason](server::Exchange& exchange) { exchange.Refuse(reason); });
+    }
+
+    void RemoveOnServer() {
+        Prepare([](server::Player& owner) {
+            owner.Placements.clear();
+            owner.Changed |= KeshServer::DataToUpdate::Map;
+        });
+        player.WaitUntil([] { return Spawned().empty(); });
+        player.Step(2);
+    }
+};
+
+TAVO_PLAY_EITHER_WAY_UP(BuildingByTouch);
+
+TEST_P(BuildingByTouch, BuildsACottageOnFreeLandAndWatchesTheScaffoldGo) {
+    Enter();
+    player.Tap("Buttons/Build");
+    player.Tap("Filters/Housing");
+    EXPECT_FALSE(player.Sees("Lumber Yard"));
+    player.Tap("Buildings/Building");
+    player.Step();
+    EXPECT_FALSE(player.CanTap("ConfirmationPanel/Build")) << "it starts on top of the first cottage";
+
+    DragBy({-3, 0, 5});
+    player.Tap("Placement/RotateRight");
+    player.Tap("Placement/RotateRight");
+    player.Tap("ConfirmationPanel/Build");
+    player.WaitUntil([] { return Spawned().size() == 2; });
+    EXPECT_EQ(OnServer().back()->Orientation, KeshServer::PlacementOrientation::East);
+    EXPECT_FALSE(player.SeesWidget("Placement"));
+    EXPECT_EQ(player.Reads("Counters/Population"), "8");
+
+    const Vector3 site = Standing().Object().Position();
+    test::LookAt(player, {site.x, site.z}, 22);
+    Select();
+    EXPECT_THAT(player.Reads("InfoPanel"), testing::ContainsRegex("Time to build: +00:(09|10)"));
+    player.Wait(3);
+    EXPECT_THAT(player.Reads("InfoPanel"), testing::ContainsRegex("Time to build: +00:0[67]"));
+    player.WaitUntil([] { return Standing().State == BuildingState::Built; });
+    EXPECT_FALSE(player.SeesWidget("InfoPanel"));
+}
+
+TEST_P(BuildingByTouch, MovesABuildingUnlessCancelledOrRefused) {
+    Enter();
+    const Vector3 home = Standing().Object().Position();
+    StartMoving();
+    EXPECT_NE(Standing().Object().Position(), home);
+    player.Tap("ConfirmationPanel/Cancel");
+    EXPECT_EQ(Standing().Object().Position(), home);
+    EXPECT_THAT(server.Requests<KeshServer::RepositionBuildingRequest>(), testing::IsEmpty());
+
+    StartMoving();
+    RefuseNext("The ground is too soft");
+    player.Tap("ConfirmationPanel/Build");
+    player.WaitForText("The ground is too soft");
+    EXPECT_EQ(Standing().Object().Position(), home);
+
+    server.Intercept({});
+    StartMoving();
+    const Vector3 chosen = Standing().Object().Position();
+    player.Tap("ConfirmationPanel/Build");
+    player.WaitUntil([] { return Spawned().size() == 1 && Spawned().back().Position != kHome; });
+    EXPECT_EQ(Standing().Object().Position(), chosen);
+    EXPECT_EQ(OnServer().at(0)->Position, Spawned().back().Position);
+}
+
+TEST_P(BuildingByTouch, UpgradesAndDemolishes) {
+    Enter();
+    const test::LogCapture log;
+    Select();
+    player.TapText("Upgrade: 250");
+    player.WaitUntil([] { return !Spawned().empty() && Spawned().back().OriginalBuildingData->BuildingLevel == 1; });
+    Skip(30);
+    player.WaitUntil([] { return Standing().State == BuildingState::Built; });
+
+    Select();
+    EXPECT_TRUE(player.Sees("Family Cottage"));
+    EXPECT_FALSE(player.SeesWidget("InfoPanel/Button Accept")) << "the next level needs a higher player";
+    player.Tap("InfoPanel/Button Cancel");
+    player.WaitUntil([] { return Spawned().empty(); });
+    player.Step();
+    EXPECT_FALSE(player.SeesWidget("InfoPanel"));
+    EXPECT_EQ(log.Count("UpgradedBuilding"), 1);
+    EXPECT_EQ(log.Count("RemovedBuilding"), 1);
+}
+
+TEST_P(BuildingByTouch, PaintsTheRoofAndLeavesUntouchedWallsAlone) {
+    Enter(kCottage, [](Building& cottage) {
+        cottage.Paint->RoofSelectedColor = 1;
+        cottage.Paint->WallsSelectedColor = 3;
+    });
+    const int64_t diamonds = ServerPlayer().Wallet.Diamonds;
+    const auto tapSwatch = [this](int index) { player.Tap(*test::ObjectsAt("RoofColorHolder/Swatch").at(index)); };
+    Select();
+    player.Tap("Button Paint");
+    tapSwatch(1);
+    EXPECT_EQ(player.Reads("ColorChooser/Cost"), "Cost: 0");
+    EXPECT_FALSE(player.CanTap("ColorChooser/Button Accept"));
+    tapSwatch(2);
+    EXPECT_EQ(player.Reads("ColorChooser/Cost"), "Cost: 1");
+    player.Tap("ColorChooser/Button Accept");
+    player.Step(2);
+
+    EXPECT_EQ(server.Requests<KeshServer::PaintBuildingRequest>().at(0)->WallsColor, -1);
+    EXPECT_EQ(ServerPlayer().Wallet.Diamonds, diamonds - 1);
+    const KeshServer::PaintInfo& paint = *Standing().BuildingData.OriginalBuildingData->Paint;
+    EXPECT_EQ(paint.RoofSelectedColor, 2);
+    EXPECT_EQ(paint.WallsSelectedColor, 3);
+    EXPECT_FALSE(player.SeesWidget("InfoPanel"));
+}
+
+TEST_P(BuildingByTouch, GathersCrystalsAfterARefusalAndAgainLater) {
+    Enter(kShrine, [](Building& shrine) { shrine.DirovBonus->CrystalsForGathering = 5; });
+    const int64_t crystals = Hub().Inventory->DirovCrystals;
+    RefuseNext("The crystals are not ripe");
+    player.Tap("DirovIndicator/Gather");
+    player.WaitForText("not ripe");
+
+    server.Intercept({});
+    player.Tap("DirovIndicator/Gather");
+    player.WaitForText("+5");
+    EXPECT_EQ(Hub().Inventory->DirovCrystals, crystals + 5);
+    player.Step();
+    EXPECT_THAT(test::ObjectsAt("DirovIndicator"), testing::IsEmpty());
+
+    Skip(3600);
+    Skip(3600);
+    player.WaitUntil([this] { return player.CanTap("DirovIndicator/Gather"); });
+    EXPECT_EQ(test::ObjectsAt("DirovIndicator").size(), 1U);
+    RemoveOnServer();
+    EXPECT_THAT(test::ObjectsAt("DirovIndicator"), testing::IsEmpty());
+    EXPECT_THAT(UiManager::Instance()->DirovIndicatorTargets, testing::IsEmpty());
+}
+
+TEST_P(BuildingByTouch, TheServerRemovesABuildingThatIsSelectedOrBeingMoved) {
+    Enter();
+    Select();
+    player.Tap("Button Paint");
+    RemoveOnServer();
+    EXPECT_FALSE(player.SeesWidget("InfoPanel"));
+
+    Prepare([](server::Player& owner) { server::AddBuilding(owner, kCottage, kHome); });
+    player.WaitUntil([] { return Spawned().size() == 1; });
+    player.Step(2);
+    StartMoving();
+    RemoveOnServer();
+    EXPECT_FALSE(player.SeesWidget("Placement"));
+}
+
+TEST_P(BuildingByTouch, ALockedOrUnaffordableBuildingStartsNoPreview) {
+    Enter();
+    player.Tap("Buttons/Build");
+    player.Tap("Filters/Housing");
+    EXPECT_TRUE(player.Sees("Req. Level: 3"));
+    player.Tap(*test::ObjectsAt("Buildings/BackgroundImage").at(1));
+    EXPECT_FALSE(player.SeesWidget("Placement"));
+
+    Prepare([](server::Player& owner) {
+        owner.Wallet.Coins = 99;
+        owner.Changed |= KeshServer::DataToUpdate::User;
+    });
+    player.Step(2);
+    EXPECT_EQ(test::ObjectsShowing("Cottage").at(0)->Get<ui::Text>()->GetText(), "<color=red>Cottage</color>");
+    player.Tap("Buildings/Building");
+    EXPECT_FALSE(player.SeesWidget("Placement"));
+}
+
+class BuildingPanels : public test::GameFixture {
+protected:
+    void SetUp() override {
+        Prepare([](server::Player& owner) { server::SetLevel(owner, 2); });
+        EnterTown();
+    }
+
+    /// Does `action` in both layouts and ends in landscape.
+    void InBoth(const std::function<void()>& action) {
+        for (int turn = 0; turn < 2; ++turn) {
+            action();
+            player.Turn();
+        }
+    }
+
+    void Select(int buildingId, float height = 24) {
+        const auto& spawned = BuildingsManager::Instance()->SpawnedBuildings;
+        const Vector3 place =
+            std::ranges::find(spawned, buildingId, &SpawnedBuildingData::BuildingId)->SpawendObject->Position();
+        Selectable::DeselectAll();
+        test::LookAt(player, {place.x, place.z}, height);
+        player.TapWorld(place);
+    }
+};
+
+TEST_F(BuildingPanels, TheBuilderFitsEveryScreen) {
+    InBoth([this] { player.Tap("Buttons/Build"); });
+    player.ScreenshotAllSizes("builder");
+    InBoth([this] {
+        player.Tap("Filters/Gold");
+        player.Tap("Building/InfoButton");
+        EXPECT_THAT(player.Reads("BuildInfoPanel"), HasSubstr("Market Stall"));
+    });
+    player.ScreenshotAllSizes("builder-info");
+    player.Tap("BuildInfoPanel/TavoTreeDiagramItem(Clone)");
+    EXPECT_TRUE(IsOpen(UiManager::Instance()->Widgets().SOCPanel));
+}
+
+TEST_F(BuildingPanels, TheBubbleAndTheControlsFitEveryScreen) {
+    Select(14);
+    player.ScreenshotAllSizes("bubble-hall");
+    Select(1000);
+    EXPECT_TRUE(player.Sees("Capture: 300"));
+    EXPECT_FALSE(player.SeesWidget("Button Relocate"));
+    Select(1);
+    player.ScreenshotAllSizes("bubble");
+    player.Tap("Button Paint");
+    player.Tap("WallsColorHolder/Swatch");
+    player.ScreenshotAllSizes("paint");
+    Select(2);
+    player.Tap("Button Relocate");
+    player.ScreenshotAllSizes("placement");
+}
+
+TEST_F(BuildingPanels, TheBubbleChangesSidesAtTheEdgesOnly) {
+    Select(1);
+    const auto panBy = [this](float widths) {
+        SceneObject& rig = test::TownCamera().Object();
+        const Vector3 target = UiManager::Instance()->InfoTarget->Position();
+        const float pixelsPerUnit = player.PointOf(target + rig.Right()).x - player.PointOf(target).x;
+        rig.SetPosition(rig.Position() - rig.Right() * widths * Screen::Size().x / pixelsPerUnit);
+        player.Step(2);
+        return player.SeesWidget("LeftArrow") ? "bubble on the right" : "bubble on the left";
+    };
+    EXPECT_STREQ(panBy(0), "bubble on the right");
+    EXPECT_STREQ(panBy(0.3f), "bubble on the left");
+    EXPECT_STREQ(panBy(-0.32f), "bubble on the left");
+    EXPECT_STREQ(panBy(-0.3f), "bubble on the right");
+}
+
+}  // namespace
+}  // namespace tavo
