@@ -1,0 +1,33 @@
+#include "tests/support/lobby_fixture.h"
+
+#include "arena/battle/fighter/character_behaviour.h"
+#include "arena/hub/result/arena_loading_manager.h"
+
+namespace tavo::test {
+
+void LobbyFixture::EnterLobby() {
+    EnterTown();
+    player.Tap("Arena");
+    WaitForScene(TavoScenes::ArenaMain);
+}
+
+void LobbyFixture::WaitForScene(TavoScenes scene) {
+    player.WaitUntil([scene] {
+        const TavoSceneManager& flow = *TavoSceneManager::Instance();
+        return flow.ActiveScene == scene && !flow.IsChangingScene() &&
+               !ArenaLoadingManager::Instance()->LoadingScreenHolder->IsActiveSelf();
+    });
+}
+
+BattleManager& LobbyFixture::Fight() {
+    player.Tap("BattleTab/Fight");
+    WaitForScene(TavoScenes::ArenaDungeon1);
+    return *FindComponent<BattleManager>();
+}
+
+void LobbyFixture::Wipe(const Team& team) {
+    constexpr int kLethal = 1'000'000;
+    for (const Fighter& fighter : team) fighter->ReceiveDamage(kLethal, false, false, *fighter->EnemyTarget, false);
+}
+
+}  // namespace tavo::test
