@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/arena/lobby/lobby_scene.h"
 #include "scenes/dev/hamlet_scene.h"
+#include "scenes/dev/heroes_scene.h"
 #include "scenes/dev/widgets_scene.h"
 
 namespace tavo {
@@ -12,6 +13,7 @@ std::vector<DevScene> DevScenes() {
         {"empty", [](Scene&) {}},
         {"hamlet", BuildHamlet},
         {"lobby", BuildLobbyScene},
+        {"heroes", BuildHeroesScene},
         {"widgets", BuildWidgetsScene},
     };
 }

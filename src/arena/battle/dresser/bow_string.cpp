@@ -14,8 +14,11 @@ void BowString::OnFirstActive() {
     nock_ = Object().Find("Nock");
     arrow_ = nock_->Find("Arrow");
     rest_ = nock_->LocalPosition();
-    if (const auto* archer = Object().GetInParents<Animator>())
-        hold_ = KeshServer::Utilities::GetChildByName(archer->Object(), "HoldR");
+    const auto* archer = Object().GetInParents<Animator>();
+    if (!archer) return;
+    hold_ = KeshServer::Utilities::GetChildByName(archer->Object(), "HoldR");
+    // Made-up outfits put a bow into the right hand, which the clips need for the string.
+    Object().SetParent(KeshServer::Utilities::GetChildByName(archer->Object(), "WeaponAddL"), Keep::LocalPlacement);
 }
 
 void BowString::OnAfterFrame() {

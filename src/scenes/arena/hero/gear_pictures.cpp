@@ -9,6 +9,10 @@
 namespace tavo {
 namespace {
 
+/// Longer than this, a weapon is drawn stouter than it is, or its haft would be a hairline in a slot.
+constexpr float kLongWeapon = 1.7f;
+constexpr float kLongWeaponGirth = 1.35f;
+
 Drawable Placed(MeshPtr mesh, MaterialPtr material, const Matrix4& toWorld) {
     const Bounds bounds = mesh->LocalBounds().Transformed(toWorld);
     return {.Geometry = std::move(mesh), .Materials = {std::move(material)}, .ToWorld = toWorld, .WorldBounds = bounds};
@@ -91,9 +95,12 @@ SpritePtr ArmorPicture(ArmorDisplay display) {
 SpritePtr WeaponPicture(std::string model, bool isShield) {
     // A weapon shows the flat of its blade and lies along the diagonal.
     const Quaternion turn = isShield ? kNoRotation : FromEuler({0, 0, 45}) * FromEuler({0, 90, 0});
-    const Matrix4 place = ComposeMatrix(Vector3(0), turn, Vector3(1));
-    return LazyPicture([model = std::move(model), place] { return std::vector{Placed(HeroPart(model), place)}; },
-        {.Yaw = 195, .Pitch = 10});
+    const auto arrange = [name = std::move(model), turn] {
+        const Model weapon = HeroPart(name);
+        const float girth = weapon.LocalBounds().Size().y > kLongWeapon ? kLongWeaponGirth : 1;
+        return std::vector{Placed(weapon, ComposeMatrix(Vector3(0), turn, {girth, 1, girth}))};
+    };
+    return LazyPicture(arrange, {.Yaw = 195, .Pitch = 10});
 }
 
 }  // namespace tavo

@@ -73,7 +73,7 @@ void AddHeroModel(SceneObject& object, bool male) {
     MeshRenderer& body = AddSkinned(object, "SkinnedMesh", HeroPart("body", male), true);
     body.OwnMaterials().front()->SetTexture("_MainTex", BareSkin(male));
     AddSkinned(object, "LongRobe", HeroPart("long_robe", male), false);
-    AddSkinned(object, "ShortRobe", HeroPart("short_robe", male), false);
+    AddSkinned(object, "ShortRobe", HeroPart("short_robe", male), false).SetShadows(ShadowCasting::Off);
     AddSkinned(object, "Cloak", HeroPart("cloaks/knight"), false);
 
     std::vector<std::shared_ptr<const AnimationSet>> sets;
