@@ -5,8 +5,8 @@
 
 namespace tavo::KeshServer::Utilities {
 
-void FetchImage(std::string url, std::function<void(SpritePtr)> onDone) {
-    Http::Get(std::move(url), [onDone = std::move(onDone)](const HttpResponse& response) {
+void FetchImage(const std::string& url, std::function<void(SpritePtr)> onDone) {
+    Http::Get(url, [onDone = std::move(onDone)](const HttpResponse& response) {
         std::optional<Picture> picture = response.Succeeded() ? DecodePicture(response.Body) : std::nullopt;
         onDone(picture ? Sprite::Whole(std::make_shared<Texture>(std::move(*picture))) : nullptr);
     });

@@ -13,7 +13,7 @@ public:
 
     Ref<BattleManager> Battle;
     float NearestDistance = 12;  ///< From the middle of the fighters.
-    float Margin = 2.6f;         ///< World units kept in view around each fighter.
+    float Margin = 2.3f;         ///< World units kept in view around each fighter.
     float Eagerness = 1.5f;      ///< The share of the way that it would cover in a second.
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kRingRadius = 11;
 /// Of team A, which stands on the left; team B's are opposite.
-constexpr std::array kSpawnPlaces{Vector3(-5.5f, 0, 0), Vector3(-6, 0, 2.8f), Vector3(-6, 0, -2.8f)};
+constexpr std::array kSpawnPlaces{Vector3(-4.6f, 0, 0), Vector3(-4.8f, 0, 2.8f), Vector3(-4.4f, 0, -2.8f)};
 
 BattleManager::SpawnPoints AddSpawnPoints(Scene& scene, std::string name, float yaw) {
     SceneObject& side = scene.AddObject(std::move(name));
