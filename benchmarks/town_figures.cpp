@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <sys/resource.h>
@@ -45,8 +46,11 @@ public:
         Rendering::PlanFrame();
     }
 
+    /// Of the quietest of many short runs, since two towns cannot take turns in one process as TimeRatio would have.
     static double FrameSeconds() {
-        return MedianOf(301, [] { return CpuSeconds(RunFrame); });
+        double best = std::numeric_limits<double>::max();
+        for (int run = 0; run < 100; ++run) best = std::min(best, MedianOf(31, [] { return CpuSeconds(RunFrame); }));
+        return best;
     }
 
     /// A picture may take a few frames to settle, as billboards are taken.

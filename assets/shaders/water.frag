@@ -34,8 +34,10 @@ void main() {
     float shallow = 1.0 - smoothstep(1.0, 8.0, depth);
     float net = 1.0 - smoothstep(0.0, 0.16, ripple.b);
     color += vec3(0.5, 0.8, 0.8) * (net * (0.02 + 0.12 * shallow) * (0.3 + swell.g * 1.4) + (ripple.r - 0.5) * 0.07);
-    float chop = texture(_Pattern, turned * vec2(0.04, 0.13) + swell.gr * 0.07 + time * vec2(0.006, -0.012)).g;
-    float crest = smoothstep(0.5, 0.72, chop * 0.7 + ripple.g * 0.3) * (1.0 - shallow);
+    // Sheared, or its repeats would line up in columns on the screen.
+    vec2 choppy = turned * mat2(0.04, 0.017, 0.013, 0.12) + swell.gr * vec2(0.07, 0.2) + time * vec2(0.006, -0.012);
+    float chop = texture(_Pattern, choppy).g;
+    float crest = smoothstep(0.5, 0.72, chop * 0.6 + ripple.g * 0.25 + swell.r * 0.17) * (1.0 - shallow);
     color += vec3(0.03, 0.07, 0.06) * crest + (swell.g - 0.5) * vec3(0.02, 0.07, 0.06);
     color = mix(color, _Foam.rgb, smoothstep(0.9, 1.0, crest) * 0.3);
 

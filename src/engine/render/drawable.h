@@ -23,6 +23,7 @@ struct Drawable {
     ShadowCasting Shadows = ShadowCasting::On;
     float MinDistance = 0;  ///< From the camera to the centre of the bounds; nearer or farther it is not drawn.
     float MaxDistance = std::numeric_limits<float>::infinity();
+    float FineDistance = 0;  ///< Nearer than this its coarse twin is never drawn, however small it is.
 };
 
 }  // namespace tavo

@@ -23,6 +23,7 @@ Pixel SharesOf(LayerWeights weights) {
 }
 
 int DetailFor(const Bounds& extent, Vector3 eye) {
+    if (extent.Size().y == 0) return TerrainChunk::kLevels - 1;
     const float distance = glm::distance(eye, glm::clamp(eye, extent.Min, extent.Max));
     return static_cast<int>(std::ranges::lower_bound(kDetailDistances, distance) - kDetailDistances.begin());
 }

@@ -14,12 +14,15 @@ namespace {
 
 /// Of a model's box, the share that a tap hits and that townsfolk walk around; the rest is eaves, chimneys and bushes.
 constexpr Vector3 kSolidShare{0.8f, 0.85f, 0.8f};
+/// Pavements and flower beds are small on screen from anywhere, but together they make the streets.
+constexpr float kFineDistance = 48;
 
 /// Adds the child "Parts" with the model, solid to taps and to townsfolk.
 SceneObject& AddModelParts(SceneObject& object, const TownModel& look) {
     const Model model = look.Load();
     SceneObject& parts = object.AddChild("Parts");
     model.AddTo(parts);
+    for (MeshRenderer* renderer : parts.GetAllInChildren<MeshRenderer>()) renderer->SetFineDistance(kFineDistance);
     for (const auto& [name, speed] : look.Turning) {
         if (SceneObject* part = KeshServer::Utilities::GetChildByName(parts, name)) part->Add<TurningPart>(speed);
     }

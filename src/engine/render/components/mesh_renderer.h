@@ -38,6 +38,8 @@ public:
     void SetShadows(ShadowCasting shadows) { drawable_.Shadows = shadows; }
     /// Nearer to the camera than `min`, or farther than `max`, it is not drawn.
     void SetDistanceRange(float min, float max);
+    /// Nearer to the camera than this it keeps all its detail.
+    void SetFineDistance(float distance) { drawable_.FineDistance = distance; }
 
     /// Empty without a mesh.
     Bounds WorldBounds() { return Placed().WorldBounds; }

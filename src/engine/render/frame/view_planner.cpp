@@ -19,7 +19,7 @@ Vector3 LinearLight(Color color, float intensity = 1) {
 const Mesh* MeshAt(const Drawable& drawable, const Viewpoint& camera, float distance) {
     if (!(distance >= drawable.MinDistance && distance < drawable.MaxDistance)) return nullptr;
     const Mesh& mesh = *drawable.Geometry;
-    if (!mesh.Coarse) return &mesh;
+    if (!mesh.Coarse || distance < drawable.FineDistance) return &mesh;
     const bool small = glm::length(drawable.WorldBounds.Size()) < kCoarseShare * 2 * camera.HalfHeightAt(distance);
     return small ? mesh.Coarse.get() : &mesh;
 }
