@@ -191,6 +191,8 @@ private:
     /// After a turn: a market left open in this layout must not offer an item that is no longer the chosen one.
     void CatchUpMarket();
     void ClearSearch();
+    /// The market is open on an item; a book that arrives otherwise is not shown.
+    bool IsSearching() const;
     /// Returns whether anything is on offer.
     bool ShowOrderBook(const KeshServer::AuctionsData& market) const;
     void ShowUserAuctions(const KeshServer::MessagePtr& reply) const;

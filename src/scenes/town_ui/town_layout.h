@@ -10,7 +10,7 @@ namespace tavo {
 /// The sort orders of the town's canvases. The arena's own screens lie below kHudOrder.
 inline constexpr int kWorldWidgetsOrder = 10;  ///< What follows a point of the world.
 inline constexpr int kMapButtonsOrder = 20;
-inline constexpr int kMapControlsOrder = 30;                 ///< What belongs to the selected building.
+inline constexpr int kMapControlsOrder = 30;                 ///< What belongs to the selected building or visitor.
 inline constexpr int kHudOrder = 100;                        ///< The panels and the counters.
 inline constexpr int kToastOrder = kStartScreenOrder + 100;  ///< A refused sign-in says why.
 

@@ -25,7 +25,6 @@ void AuctionHouseResults::Clear() {
 
 void AuctionHouseResults::SetNoResults() const {
     NoReultsText->SetActive(true);
-    if (ShownWhenEmpty) ShownWhenEmpty->SetActive(false);
 }
 
 void AuctionHouseResults::HighLightResults(int count) {

@@ -97,7 +97,7 @@ void UiManager::OnTraded(std::string_view eventName, const KeshServer::MessagePt
     OnAHSellAmountValueChange("0");
     OnAHSellUnitPriceChange("0");
     Widgets().AHItemListView->SetItems(AvailiableCraftables, false);
-    if (IsOpen(Widgets().AHPanel)) ShowOrderBook(OrEmpty(update->AuctionData));
+    if (IsSearching()) ShowOrderBook(OrEmpty(update->AuctionData));
     Analytics().LogEvent(eventName);
 }
 

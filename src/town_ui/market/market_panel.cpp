@@ -34,9 +34,14 @@ void UiManager::ShowHideAuctionHouse() {
 void UiManager::ClearSearch() {
     const IngameUiLayout& widgets = Widgets();
     widgets.AHResultsListView->Clear();
+    SetShown(widgets.AHSearchPrompt, true);
     widgets.AHTotalAmount->SetText("-");
     widgets.AHSelectedItemImage->SetSprite(CraftablesSO.GetCraftableById(kNoItem));
     OnAHBuyValueChanged("0");
+}
+
+bool UiManager::IsSearching() const {
+    return IsOpen(Widgets().AHPanel) && !Widgets().AHSearchPrompt->Object().IsActiveSelf();
 }
 
 void UiManager::RefreshMarket() {
@@ -48,7 +53,7 @@ void UiManager::CatchUpMarket() {
     const IngameUiLayout& widgets = Widgets();
     if (!IsOpen(widgets.AHPanel)) return;
     if (SelectedItemToCraft) {
-        SearchMarketFor(SelectedItemToCraft->CraftableId, true, ToInt32(AHInputQuantity));
+        SearchMarketFor(SelectedItemToCraft->CraftableId, IsOpen(widgets.AHBuySellTab), ToInt32(AHInputQuantity));
         AHValidateSellInput();
     } else {
         ClearSearch();
@@ -109,6 +114,7 @@ void UiManager::SearchMarketFor(int craftableId, bool scroll, int amount) {
     const IngameUiLayout& widgets = Widgets();
     SelectedItemToCraft = FindCraftable(craftableId);
     ClearSearch();
+    SetShown(widgets.AHSearchPrompt, false);
     widgets.AHSelectedItemImage->SetSprite(CraftablesSO.GetCraftableById(craftableId));
     widgets.AHSellItemImage->SetSprite(CraftablesSO.GetCraftableById(craftableId));
     NetworkManager::Instance()->Send(KeshServer::GetAuctionsReqeust(craftableId, 0),
@@ -119,7 +125,7 @@ void UiManager::SearchMarketFor(int craftableId, bool scroll, int amount) {
 
 void UiManager::OnOrderBook(int wantedAmount, const KeshServer::MessagePtr& reply) {
     const auto update = KeshServer::As<KeshServer::DataUpdate>(reply);
-    if (!update || !update->AuctionData || !IsOpen(Widgets().AHPanel)) return;
+    if (!update || !update->AuctionData || !IsSearching()) return;
     if (ShowOrderBook(*update->AuctionData)) StartRoutine(SetDelayedAHAmmount(wantedAmount));
 }
 

@@ -18,6 +18,7 @@ struct MarketWidgets {
     Ref<ui::Rectangle> AHSellSubPanel;
     Ref<CraftableListAdapter> AHItemListView;
     Ref<AuctionHouseResults> AHResultsListView;
+    Ref<ui::Rectangle> AHSearchPrompt;  ///< In place of the order book until an item is chosen.
     Ref<ui::Text> AHTotalAmount;
     Ref<ui::Text> AHPricePerUnit;
     Ref<ui::Text> AHTotalPrice;

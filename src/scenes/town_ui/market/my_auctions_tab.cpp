@@ -12,18 +12,21 @@ constexpr float kLotLineHeight = 19;
 constexpr float kLotTextLeft = 54;
 constexpr float kPhotoSize = 22;
 
-/// On that line of a card, counted from 0, between two margins.
+/// From a card's top to that of a line, counted from 0.
+constexpr float LineTop(int line) {
+    return 5 + static_cast<float>(line) * kLotLineHeight;
+}
+
+/// On that line, between two margins.
 Node OnLine(const Node& node, int line, float left, float right) {
     return node.Height(kLotLineHeight)
-        .At(ui::kTop, {0, -5 - static_cast<float>(line) * kLotLineHeight})
+        .At(ui::kTop, {0, -LineTop(line)})
         .Fill(ui::kTopLeft, ui::kTopRight, {left, 0, right, 0});
 }
 
 /// On that line, `width` wide and `left` from the card's left edge.
 Node InColumn(const Node& node, int line, float left, float width) {
-    return OnLine(node, line, 0, 0)
-        .Width(width)
-        .At(ui::kTopLeft, {left, -5 - static_cast<float>(line) * kLotLineHeight});
+    return node.Size(width, kLotLineHeight).At(ui::kTopLeft, {left, -LineTop(line)});
 }
 
 Node LotText(std::string name, Style style, std::string text = {}, Vector2 alignment = ui::kMiddleLeft) {
@@ -47,7 +50,7 @@ Node LotCard(std::string name, float height, float nameRight, float priceRight) 
 }
 
 Node OfferCard(bool landscape) {
-    const Node withdraw = IconButton("RemoveAuction", "close", Hue::Red, 36).At(ui::kMiddleRight, {-7, 0});
+    const Node withdraw = IconButton("RemoveAuction", "trash", Hue::Red, 38).At(ui::kMiddleRight, {-7, 0});
     const Node caption = LotText("ExpiresIn", Style::Caption, "Expires in");
     const Node time = LotText("ExpiresInValue", Style::Body).Tint(theme::kGold);
     if (!landscape) {
@@ -62,23 +65,24 @@ Node SaleCard(bool landscape) {
     const Node outcome = LotText("Bought", Style::Caption);
     const Node when = LotText("BoughtText", Style::Caption);
     const Node photo =
-        Group("BuyerPhoto", {Art("Image").Tint(theme::kTrim).Add({Art("AvatarImage").Fill(1)})}).Size(kPhotoSize);
+        Group("BuyerPhoto", {Group("Image", {Art("AvatarImage").Fill(1.5f), Art("Frame", "skin/portrait_frame")})})
+            .Size(kPhotoSize);
     if (!landscape) {
         return LotCard("Sale", 50, 214, 214)
             .Add({
                 total.At(ui::kMiddleRight, {-8, 0}),
                 InColumn(outcome, 0, 156, 46),
-                InColumn(when, 0, 202, 88),
+                InColumn(when, 0, 204, 86),
                 photo.At(ui::kBottomLeft, {156, 5}),
                 InColumn(LotText("BuyerText", Style::Body), 1, 182, 108),
             });
     }
     return LotCard("Sale", 70, 82, 110)
         .Add({
-            total.Height(kLotLineHeight).At(ui::kTopRight, {-8, -5}),
+            total.Height(kLotLineHeight).At(ui::kTopRight, {-8, -LineTop(0)}),
             InColumn(outcome, 2, 8, 46),
-            InColumn(when, 2, kLotTextLeft, 86),
-            photo.At(ui::kTopRight, {-8, -24}),
+            InColumn(when, 2, 56, 84),
+            photo.At(ui::kTopRight, {-7, -LineTop(1)}),
             OnLine(LotText("BuyerText", Style::Caption, "", ui::kMiddleRight), 2, 142, 8),
         });
 }

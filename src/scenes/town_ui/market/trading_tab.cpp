@@ -16,7 +16,7 @@ Node BookRow() {
     const ui::Insets inside = ui::Insets::Symmetric(kBookMargin, 0);
     return Group("Offer",
         {
-            Art("BackgroundImage"),
+            Art("BackgroundImage", "skin/rounded"),
             Art("HighlightImage", "skin/rounded").Tint(theme::kGreen.WithAlpha(0.3f)),
             Label("PriceText", "", Style::Strong)
                 .OneLine()
@@ -26,6 +26,14 @@ Node BookRow() {
         });
 }
 
+Node BookNotice(std::string name, std::string icon, std::string text) {
+    return Column(std::move(name), {Icon("Icon", std::move(icon), 36), Label("Text", std::move(text)).Centred()})
+        .Gap(theme::kSmallGap)
+        .Centred()
+        .Fill(ui::Insets::Symmetric(kBookMargin, 0))
+        .OnFrame();
+}
+
 Node OrderBook(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
     const auto line = [](std::string name, std::string left, const Node& right) {
@@ -33,18 +41,19 @@ Node OrderBook(const TownLayout& layout) {
             .Pad(kBookMargin, 0)
             .Height(18);
     };
-    const Node nothing = Label("NoResults", "Nobody is selling this right now.").Centred().Fill(8).OnFrame().Hidden();
-    const Node rows =
-        ListOf<AuctionHouseResults>("Offers", BookRow().Height(layout.Landscape ? 32 : 24), "Choose an item")
-            .Gap(1)
-            .Pad(0)
-            .Add({nothing})
-            .With<AuctionHouseResults>([](AuctionHouseResults& list) {
-                list.NoReultsText = list.Object().Find("NoResults");
-                list.EvenColor = theme::kCream.WithAlpha(0.08f);
-                list.OddColor = theme::kCream.WithAlpha(0.02f);
-            })
-            .Bind(widgets.AHResultsListView);
+    const Node prompt =
+        BookNotice("Prompt", "search", "Choose an item to see its offers.").Bind(widgets.AHSearchPrompt);
+    const Node nothing = BookNotice("NoResults", "market", "Nobody is selling this right now.").Hidden();
+    const Node rows = ListOf<AuctionHouseResults>("Offers", BookRow().Height(layout.Landscape ? 32 : 24))
+                          .Gap(1)
+                          .Pad(0)
+                          .Add({prompt, nothing})
+                          .With<AuctionHouseResults>([](AuctionHouseResults& list) {
+                              list.NoReultsText = list.Object().Find("NoResults");
+                              list.EvenColor = theme::kCream.WithAlpha(0.08f);
+                              list.OddColor = theme::kCream.WithAlpha(0.02f);
+                          })
+                          .Bind(widgets.AHResultsListView);
     const Node total = Label("Value", "-", Style::Strong).TextSize(13).Tint(theme::kGold).Bind(widgets.AHTotalAmount);
     return Column("OrderBook",
         {line("Heading", "Price", Label("Amount", "Amount", Style::Caption)), rows, line("OnOffer", "On offer", total)})
@@ -85,9 +94,10 @@ Node BuyForm(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
     const Node amount =
         NumberField(layout, "Amount", "Amount", widgets.AHBuyInputField, &UiManager::OnAHBuyValueChanged);
-    const Node fields = layout.Landscape
-                            ? Column("Fields", {ChosenItem(layout, widgets.AHSelectedItemImage, 56), amount}).Gap(0)
-                            : Row("Fields", {ChosenItem(layout, widgets.AHSelectedItemImage, 56), amount.Grow()});
+    const Node fields =
+        layout.Landscape
+            ? Column("Fields", {ChosenItem(layout, widgets.AHSelectedItemImage, 60), amount}).Gap(0).Pad({0, 4, 0, 0})
+            : Row("Fields", {ChosenItem(layout, widgets.AHSelectedItemImage, 56), amount.Grow()});
     return Form(layout, "BuyForm", fields,
         {Figure("Each", "Each", "-", widgets.AHPricePerUnit),
             Figure("Total", "Total", CoinsText(0), widgets.AHTotalPrice)},
@@ -103,8 +113,9 @@ Node SellForm(const TownLayout& layout) {
     const Node price =
         NumberField(layout, "Price", "Price each", widgets.AHSellUnitPriceField, &UiManager::OnAHSellUnitPriceChange);
     const Node goods = Row("Goods", {item, amount.Grow()}).Gap(theme::kSmallGap).Align(ui::kBottomLeft);
+    const Node advice = Label("Advice", "Cheaper sells sooner.", Style::Caption).OneLine().Centred();
     const Node fields =
-        layout.Landscape ? Column("Fields", {goods, price}).Gap(theme::kSmallGap) : goods.Add({price.Grow()});
+        layout.Landscape ? Column("Fields", {goods, price, advice}).Gap(theme::kSmallGap) : goods.Add({price.Grow()});
     return Form(layout, "SellForm", fields, {Figure("Total", "Total", CoinsText(0), widgets.AHSellTotalValue)},
         TextButton("Sell", "Sell").OnClick(layout.Ui, &UiManager::CreateAuction).Bind(widgets.AHCreateAuction))
         .Hidden()

@@ -7,11 +7,15 @@ namespace {
 
 using namespace kit;
 
-constexpr float kVisitorHeight = 2;
+constexpr float kVisitorHeight = 1.6f;
 constexpr float kTailHeight = 11;
-constexpr ui::Insets kClearOfHud{8, 40, 8, 72};
+constexpr float kDropBelowVisitor = 56;
+constexpr float kBubbleWidth = 340;
+constexpr float kCaptionHeight = 18;
+constexpr float kOfferHeight = 82;
 
-/// Shifts a bubble to stay on the map's part of the screen for as long as what it points at is there.
+/// Keeps a bubble on the map's part of the screen for as long as what it points at is there: above that where there is
+/// room, and otherwise below.
 class BubbleInView : public ui::Widget {
 public:
     Ref<ui::Rectangle> Tail;
@@ -23,29 +27,64 @@ public:
         const Rect view = camera->PixelViewport();
         const Rect map{tip.ScreenToLocal(view.Min), tip.ScreenToLocal(view.Max)};
         const Vector2 size = Area().Size();
-        const Vector2 lowest = map.Min + Vector2(kClearOfHud.Left + size.x / 2, kClearOfHud.Bottom);
-        const Vector2 highest = map.Max - Vector2(kClearOfHud.Right + size.x / 2, kClearOfHud.Top + size.y);
-        const Vector2 inView = glm::min(glm::max(Vector2(0, kTailHeight), lowest), highest);
-        const Vector2 place = inView - glm::clamp(Vector2(0), map.Min, map.Max);
+        const float counters = KeshServer::Utilities::IsLandscape() ? TownLayout::kCountersHeight : 0;
+        const Vector2 lowest = map.Min + theme::kSafeMargin + Vector2(size.x / 2, 0);
+        const Vector2 highest = map.Max - theme::kSafeMargin - Vector2(size.x / 2, counters + size.y);
+        const bool below = highest.y < kTailHeight;
+        const Vector2 wanted(0, below ? -kDropBelowVisitor - size.y : kTailHeight);
+        const Vector2 beyondMap = glm::clamp(Vector2(0), map.Min, map.Max);
+        const Vector2 place = glm::min(glm::max(wanted, lowest), highest) - beyondMap;
         Area().SetAnchoredPosition(place);
+        PointTail(-place.x, below);
+    }
 
-        const float reach = size.x / 2 - theme::kIconSize;
-        Tail->SetAnchoredPosition({std::max(-reach, std::min(-place.x, reach)), Tail->AnchoredPosition().y});
+private:
+    void PointTail(float x, bool up) const {
+        constexpr float kInset = 3;
+        const float reach = Area().Width() / 2 - theme::kIconSize;
+        // The bubble's lower edge carries its shadow.
+        const float y = up ? Area().Height() + kInset + 2 : -kInset;
+        Tail->SetAnchoredPosition({std::max(-reach, std::min(x, reach)), y});
+        Tail->Object().SetLocalEulerAngles({0, 0, up ? 180 : 0});
     }
 };
 
 Node TradeSide(std::string name, std::string title) {
-    const Node well = Art("Well", "skin/rounded").Tint(theme::kFadedInk.WithAlpha(0.14f)).Fill({0, 18, 0, 0});
-    const Node heading = Label("Title", std::move(title), Style::Caption).Centred().Height(16).Dock(ui::kTop);
+    const Node well =
+        Art("Well", "skin/rounded").Tint(theme::kFadedInk.WithAlpha(0.14f)).Fill({0, kCaptionHeight, 0, 0});
+    const Node heading =
+        Label("Title", std::move(title), Style::Caption).Centred().Height(kCaptionHeight - 2).Dock(ui::kTop);
     return Column(std::move(name), {well, heading, Row("ItemHolder").Gap(0).Centred()})
         .Gap(0)
-        .Pad({0, 20, 0, 2})
+        .Pad({0, kCaptionHeight + 2, 0, 2})
         .Centred()
-        .Height(82);
+        .Height(kOfferHeight);
 }
 
 Node AmountLine() {
     return Row("Amount", {Label("InfoRight", "", Style::Strong).TextSize(22).OneLine().Centred()}).Centred().Pad(4, 0);
+}
+
+Node TradeBubble(QuestPlacementInfoUi& panel) {
+    const auto besideWells = [](std::string name, const Node& node) {
+        return Column(std::move(name), {node}).Pad({0, kCaptionHeight, 0, 0});
+    };
+    const Node trade = Row("Trade", {
+                                        TradeSide("Requirements", "You give").Width(76).Bind(panel.Requrements),
+                                        besideWells("Arrow", Icon("Icon", "arrow_right", 18).Tint(theme::kTrim)),
+                                        TradeSide("Rewards", "You get").Grow().Bind(panel.Rewards),
+                                    });
+    const Node offer = Scroller("Offer", {trade.Gap(2)})
+                           .Pad(0)
+                           .Height(kOfferHeight)
+                           .Grow()
+                           .Bind(panel.ParentScroll)
+                           .Bind(panel.Content, "Viewport/Content");
+    const Node pay = besideWells("Pay", TextButton("PayTribute", "Trade").Size(74, 56).Bind(panel.PayTribute));
+    return Owned<BubbleInView>("Bubble", [offer, pay](BubbleInView& keeper) {
+        const Node tail = Icon("Tail", "skin/bubble_tail").Size(24, 16).At(ui::kBottom).Pivot(ui::kCentre);
+        return Row("", {tail.Bind(keeper.Tail), offer, pay}).On(Backing::Bubble).Pad({12, 8, 12, 14});
+    });
 }
 
 }  // namespace
@@ -57,30 +96,8 @@ Node MapQuestPanel(UiManager& manager) {
         panel.InfoItemPrefab = AmountLine().Template();
         panel.Correction = {0, kVisitorHeight, 0};
 
-        const Node trade = Row("Trade",
-            {
-                TradeSide("Requirements", "You give").Width(84).Bind(panel.Requrements),
-                Column("Arrow", {Icon("Icon", "arrow_right", 22).Tint(theme::kTrim)}).Pad({0, 18, 0, 0}),
-                TradeSide("Rewards", "You get").Grow().Bind(panel.Rewards),
-            })
-                               .Gap(theme::kSmallGap);
-        const Node bubble = Owned<BubbleInView>("Bubble", [&panel, trade](BubbleInView& keeper) {
-            return Column("",
-                {
-                    Icon("Tail", "skin/bubble_tail").Size(24, 16).At(ui::kBottom, {0, -kTailHeight}).Bind(keeper.Tail),
-                    Scroller("Offer", {trade})
-                        .Pad(0)
-                        .Height(82)
-                        .Bind(panel.ParentScroll)
-                        .Bind(panel.Content, "Viewport/Content"),
-                    TextButton("PayTribute", "Trade", Hue::Green, "dirov").Bind(panel.PayTribute),
-                })
-                .On(Backing::Bubble)
-                .Pad({14, 10, 14, 14})
-                .Gap(6);
-        });
-        return Screenful("", kWorldWidgetsOrder,
-            {Group("InfoPanel", {bubble.Width(280).At(ui::kBottom)}).Size(1).Bind(panel.InfoPanel)})
+        const Node bubble = TradeBubble(panel).Width(kBubbleWidth).At(ui::kBottom);
+        return Screenful("", kMapControlsOrder, {Group("InfoPanel", {bubble}).Size(1).Bind(panel.InfoPanel)})
             .Bind(panel.InfoUI)
             .Hidden();
     });

@@ -10,6 +10,7 @@ using namespace kit;
 constexpr Color kPersonalCloth = Color::Hex(0x4C9A2E);
 constexpr Color kDailyCloth = Color::Hex(0xE8801C);
 constexpr Color kWeeklyCloth = Color::Hex(0xC4332A);
+constexpr int kSockets = 3;
 constexpr float kItemsLeft = 68;  ///< Clear of the pennant.
 
 Node Pennant(std::string name, Color cloth, std::string icon, std::string text) {
@@ -24,63 +25,68 @@ Node Pennant(std::string name, Color cloth, std::string icon, std::string text) 
         });
 }
 
-/// The parts of an order's card, which each orientation places in its own way.
-struct OrderParts {
-    Node Well = Art("BackgroundImage", "skin/rounded").Tint(theme::kFadedInk.WithAlpha(0.14f));
-    Node Items = Row("ItemHolder").Gap(0).Height(kItemCellSize.y);
-    Node Rewards = Label("RewardsText", "", Style::Strong).TextSize(14).OneLine().Centred();
-    Node Deliver = TextButton("ButtonDeliver", "Deliver").Silent();
-    Node CountDown =
-        Row("CountDown", {Icon("Icon", "clock", 18), Label("CountDownText", "", Style::Strong).TextSize(13).OneLine()})
-            .Gap(3)
-            .Centred();
-};
+/// Faint places for the cells, so that a small order does not leave its card bare.
+Node Sockets() {
+    return Row("Sockets", Repeat(kSockets, [](int) {
+        return Group("Socket", {Icon("Icon", "quests/socket", 44).At(ui::kTop, {0, -3})})
+            .Size(kItemCellSize.x, kItemCellSize.y);
+    }));
+}
 
-Node OrderCard(float height, Nodes parts) {
-    return Group("Quest",
+Node OrderCountDown() {
+    return Row("CountDown", {Icon("Icon", "clock", 14), Label("CountDownText", "", Style::HudSmall).OneLine()})
+        .On(Backing::Pill)
+        .With<ui::Image>([](ui::Image& image) { image.BorderScale = 0.65f; })
+        .Pad({3, 0, 5, 0})
+        .Gap(3)
+        .Size(84, 20)
+        .Centred();
+}
+
+/// Landscape has one line: goods, reward, button. Portrait has the last two below the goods.
+Node OrderCard(bool landscape) {
+    const auto amongGoods = [landscape](const Node& row) {
+        return row.Gap(0)
+            .Size(kSockets * kItemCellSize.x, kItemCellSize.y)
+            .At(ui::kTopLeft, {kItemsLeft, landscape ? -16 : -14});
+    };
+    const auto asReward = [landscape](const Node& node) {
+        return landscape ? node.Size(90, 66).At(ui::kMiddleRight, {-112, 0})
+                         : node.Size(104, 60).At(ui::kBottomRight, {-126, 10});
+    };
+    const Node deliver = TextButton("ButtonDeliver", "Deliver").Silent();
+    const Node card = Group("Quest",
         {
             Pennant("BadgeGreen", kPersonalCloth, "quests", "Order"),
             Pennant("BadgeOrange", kDailyCloth, "star", "Daily"),
             Pennant("BadgeRed", kWeeklyCloth, "crown", "Weekly"),
+            amongGoods(Sockets()),
+            amongGoods(Row("ItemHolder")),
+            asReward(Art("BackgroundImage", "skin/rounded").Tint(theme::kFadedInk.WithAlpha(0.14f))),
+            asReward(Label("RewardsText", "", Style::Strong).TextSize(14).OneLine().Centred()),
         })
-        .On(Backing::Parchment)
-        .Height(height)
-        .Add(std::move(parts));
-}
-
-Node WideOrderCard() {
-    const OrderParts parts;
-    return OrderCard(86, {
-                             parts.Well.Size(90, 66).At(ui::kMiddleRight, {-112, 0}),
-                             parts.Items.Fill(ui::kMiddleLeft, ui::kMiddleRight, {kItemsLeft, 0, 204, 0}),
-                             parts.Rewards.Size(86, 64).At(ui::kMiddleRight, {-114, 0}),
-                             parts.CountDown.Size(96, 18).At(ui::kTopRight, {-10, -8}),
-                             parts.Deliver.Width(96).At(ui::kBottomRight, {-10, 10}),
-                         });
-}
-
-Node TallOrderCard() {
-    const OrderParts parts;
-    return OrderCard(
-        142, {
-                 parts.Well.Size(104, 60).At(ui::kBottomRight, {-124, 10}),
-                 parts.Items.At(ui::kTop, {0, -10}).Fill(ui::kTopLeft, ui::kTopRight, {kItemsLeft, 0, 8, 0}),
-                 parts.Rewards.Size(100, 60).At(ui::kBottomRight, {-126, 10}),
-                 parts.CountDown.Size(90, 18).At(ui::kBottomLeft, {8, 30}),
-                 parts.Deliver.Width(106).At(ui::kBottomRight, {-12, 15}),
-             });
+                          .On(Backing::Parchment);
+    if (landscape) {
+        return card.Height(86).Add(
+            {deliver.Width(96).At(ui::kMiddleRight, {-10, -2}), OrderCountDown().At(ui::kTopRight, {-17, 0})});
+    }
+    return card.Height(146).Add({
+        Label("Reward", "Reward", Style::Heading).TextSize(16).Centred().Size(84, 24).At(ui::kBottomLeft, {10, 28}),
+        deliver.Width(106).At(ui::kBottomRight, {-12, 14}),
+        OrderCountDown().At(ui::kTopRight, {1, 1}),
+    });
 }
 
 }  // namespace
 
 Node QuestPanel(const TownLayout& layout) {
-    const Node card = layout.Landscape ? WideOrderCard() : TallOrderCard();
+    const Node card = OrderCard(layout.Landscape);
     const Node list = ListOf<QuestListAdapter>("Orders", card, "Every order is delivered.\nMore will come soon.")
                           .On(Backing::Inset)
                           .With<QuestListAdapter>(
                               [](QuestListAdapter& adapter) { adapter.CraftableIconPrefab = ItemCell().Template(); })
                           .Bind(layout.Widgets.QuestListView);
-    return layout.MainPanel("QuestPanel", GamePanel::QuestPanel, "Quests", {560, 620}, {list})
+    return layout.MainPanel("QuestPanel", GamePanel::QuestPanel, "Quests", {530, 650}, {list})
         .Bind(layout.Widgets.QuestPanel);
 }
 
