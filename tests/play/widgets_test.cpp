@@ -5,6 +5,7 @@
 #include "engine/ui/controls/control.h"
 #include "tests/support/player.h"
 #include "tests/support/temporary_folder.h"
+#include "town_ui/tree_list/tree_list.h"
 
 namespace tavo {
 namespace {
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(WidgetsScene, EveryPageFitsEveryScreen) {
-    for (const std::string page : {"Buttons", "Fields", "List", "Grid"}) {
+    for (const std::string page : {"Buttons", "Fields", "List", "Grid", "Tree"}) {
         player.Tap("Tabs/" + page);
         player.ScreenshotAllSizes("widgets_" + page);
     }
@@ -44,6 +45,40 @@ TEST_F(WidgetsScene, EveryPageFitsEveryScreen) {
     player.Tap("Keep");
     player.ScrollTo("Pages/Buttons", "Banner");
     player.ScreenshotAllSizes("widgets_end");
+}
+
+TEST_F(WidgetsScene, TheTreeListFoldsTicksAndSelects) {
+    using testing::ElementsAre;
+    player.Turn();
+    player.Tap("Tabs/Tree");
+    auto& list = *FindComponent<Lorvane::TreeList>();
+    const auto outline = [&list] {
+        std::vector<std::string> rows;
+        for (const auto& row : list.itemList) rows.push_back(fmt::format("{} {}", row->offset->Width(), row->nameText->GetText()));
+        return rows;
+    };
+    EXPECT_THAT(outline(), ElementsAre("0 Harbour", "20 Boat", "20 Lantern", "0 Fair"));
+
+    player.Tap(list.itemList[1]->uncheck->Object());
+    EXPECT_THAT(list.GetSelectedItems(), ElementsAre("Boat", "Sail", "Oars", "Cloth", "Rope"));
+    player.Tap(list.itemList[1]->expend->Object());
+    player.Tap(list.itemList[2]->expend->Object());
+    EXPECT_THAT(outline(), ElementsAre("0 Harbour", "20 Boat", "40 Sail", "60 Cloth", "60 Rope", "40 Oars", "20 Lantern", "0 Fair"));
+    player.Tap(list.itemList[2]->check->Object());
+    EXPECT_THAT(list.GetSelectedItems(), ElementsAre("Boat", "Oars"));
+
+    const Lorvane::Options& options = *list.Object().Get<Lorvane::Options>();
+    const Color normal = list.itemList[1]->background->GetColor();
+    player.TapText("Boat");
+    EXPECT_EQ(list.itemList[1]->background->GetColor(), options.itemHighlightColor);
+    player.Screenshot("widgets_tree_open");
+    player.TapText("Try anything.");
+    EXPECT_EQ(list.itemList[1]->background->GetColor(), normal);
+
+    list.itemList[0]->data->statusColorIndex = 4;
+    player.Tap(list.itemList[0]->collapse->Object());
+    EXPECT_THAT(outline(), ElementsAre("0 Harbour", "0 Fair"));
+    EXPECT_EQ(list.itemList[0]->statusText->GetColor(), options.statusColor[1]);
 }
 
 TEST_F(WidgetsScene, ButtonsClickUnlessDisabledOrBehindAModal) {

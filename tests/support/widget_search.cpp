@@ -82,7 +82,8 @@ const SceneObject* TouchHandlerOf(const SceneObject* object) {
 /// A label takes no touches itself: it is touched through the button or the panel that it lies on.
 bool TouchReaches(const SceneObject& hit, const SceneObject& widget) {
     const SceneObject* handler = TouchHandlerOf(&widget);
-    return hit.IsWithin(widget) || widget.IsWithin(hit) || (handler && handler == TouchHandlerOf(&hit));
+    const bool liesOnBackdrop = hit.Parent() && hit.SiblingIndex() == 0 && !handler && widget.IsWithin(*hit.Parent());
+    return hit.IsWithin(widget) || widget.IsWithin(hit) || liesOnBackdrop || (handler && handler == TouchHandlerOf(&hit));
 }
 
 Aim AimAtOne(const SceneObject& widget) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "scenes/dev/tree_list_page.h"
 #include "scenes/kit/kit.h"
 
 namespace tavo {
@@ -151,8 +152,8 @@ Node StorePage() {
 }
 
 Node GalleryDialog(GalleryState& state) {
-    const Nodes pages = {ButtonsPage(state), FieldsPage(state), LedgerPage(), StorePage()};
-    constexpr std::array kTabs = {"Buttons", "Fields", "List", "Grid"};
+    const Nodes pages = {ButtonsPage(state), FieldsPage(state), LedgerPage(), StorePage(), TreeListPage("Tree")};
+    constexpr std::array kTabs = {"Buttons", "Fields", "List", "Grid", "Tree"};
     const auto tab = [&](int i) {
         return TabToggle(kTabs[i], kTabs[i])
             .OnChange<ui::Toggle>(state, &GalleryState::ShowPage, static_cast<size_t>(i));

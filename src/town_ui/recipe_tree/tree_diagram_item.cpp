@@ -2,6 +2,7 @@
 
 #include "base/number_formats.h"
 #include "core/hub/static_manager.h"
+#include "town_ui/ui_manager.h"
 
 namespace tavo::Lorvane {
 namespace {
@@ -10,8 +11,7 @@ using KeshServer::Utilities::ToMoneyFormat;
 
 std::string HaveAndNeed(int craftableId, int64_t need) {
     const int64_t have = StaticManager::Instance()->Inventory->GetItemAmount(craftableId);
-    const std::string text = ToMoneyFormat(have) + "/" + ToMoneyFormat(need);
-    return have < need ? "<color=red>" + text + "</color>" : text;
+    return RedIf(have < need, ToMoneyFormat(have) + "/" + ToMoneyFormat(need));
 }
 
 }  // namespace
@@ -26,10 +26,10 @@ TreeDiagramItem& TreeDiagramItem::StandAlone(int craftableId, int64_t amount, st
 
 void TreeDiagramItem::TavoInit() {
     if (data->ResourceId == -1) {
-        ItemIcon->SetSprite(Icons->Craftables.GetCraftableById(data->CraftableId));
+        ItemIcon->SetSprite(UiManager::Instance()->CraftablesSO.GetCraftableById(data->CraftableId));
         AmountText->SetText(HaveAndNeed(data->CraftableId, data->RequiredAmount));
     } else {
-        ResourceIcon->SetSprite(Icons->Resources.GetCraftableById(data->ResourceId));
+        ResourceIcon->SetSprite(UiManager::Instance()->ResourcesSO.GetCraftableById(data->ResourceId));
         AmountText->SetText(std::to_string(data->RequiredAmount));
         ResourceIconHolder->SetActive(true);
         ItemIconHolder->SetActive(false);
@@ -40,7 +40,7 @@ void TreeDiagramItem::TavoInit() {
 }
 
 void TreeDiagramItem::MapQuestRewardInit() {
-    ItemIcon->SetSprite(Icons->Craftables.GetCraftableById(data->CraftableId));
+    ItemIcon->SetSprite(UiManager::Instance()->CraftablesSO.GetCraftableById(data->CraftableId));
     AmountText->SetText(ToMoneyFormat(data->RequiredAmount));
 }
 

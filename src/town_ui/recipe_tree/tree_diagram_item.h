@@ -3,16 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "town/catalogues/town_catalogues.h"
 #include "town_ui/recipe_tree/tree_view.h"
 
 namespace tavo::Lorvane {
-
-/// The pictures that cells choose from.
-struct ItemIcons {
-    CraftablesDataHolder Craftables;
-    CraftablesDataHolder Resources;
-};
 
 /// An item's icon with an amount: a node of the recipe tree, and on its own the item cell of the whole interface.
 class TreeDiagramItem : public TreeItem {
@@ -28,7 +21,6 @@ public:
     Ref<ui::Image> ResourceIcon;
     Ref<SceneObject> ResourceIconHolder;
     Ref<SceneObject> RootMark;  ///< Stands in for the amount on a tree's root; it holds the name.
-    std::shared_ptr<const ItemIcons> Icons;
 
     Ref<TreeDiagramItem> parentItem;
     Ref<TreeView> linkedTreeDiagram;

@@ -9,16 +9,15 @@ namespace {
 using namespace kit;
 
 constexpr float kCraftableRowHeight = 52;
-constexpr float kCraftablePicture = 44;
-constexpr float kCraftableTextStart = kCraftablePicture + 10;
+constexpr float kCraftableTextStart = kRowPictureSize + 12;
 
 Node CraftableView() {
     const Node count = Label("InventoryCount", "", Style::HudSmall).OneLine().Align(ui::kBottomRight);
     return Group("CraftableItem",
         {
             Art("BackgroundImage", "skin/card").Tappable().Silent(),
-            RowPicture(kCraftablePicture).At(ui::kMiddleLeft, {4, 1}),
-            Group("Count", {count}).Size(kCraftablePicture, 16).At(ui::kBottomLeft, {0, 7}),
+            PictureAndFrame(ui::kMiddleLeft, {5, 1}),
+            Group("Count", {count}).Size(kRowPictureSize, 16).At(ui::kBottomLeft, {2, 7}),
             Label("Name", "", Style::Strong).OneLine().Align(ui::kMiddleLeft).Fill({kCraftableTextStart, 5, 4, 26}),
             Icon("Clock", "clock", 15).At(ui::kBottomLeft, {kCraftableTextStart, 9}),
             Label("TimeToBuilt", "", Style::Caption)
@@ -42,13 +41,12 @@ Node TierView() {
 }  // namespace
 
 Node RowPicture(float size) {
-    return Group("Icon",
-        {
-            Art("Icon", "skin/slot").Add({Icon("ItemImage").Fill(Vector2(0.13f), Vector2(0.87f))}),
-            Art("Active", "skin/focus").Fill(-2),
-        })
-        .Size(size)
-        .Untouchable();
+    const Node slot = Art("Icon", "skin/slot").Add({Icon("ItemImage").Fill(Vector2(0.12f), Vector2(0.88f))});
+    return Group("Icon", {slot, Art("Active", "skin/focus").Fill({-1, -1, -1, 0})}).Size(size).Untouchable();
+}
+
+Node PictureAndFrame(Vector2 anchor, Vector2 offset) {
+    return RowPicture(kRowPictureSize).Fill().Inside("Icon", Edit().Size(kRowPictureSize).At(anchor, offset));
 }
 
 Node CraftableList(std::string name) {

@@ -9,5 +9,9 @@ kit::Node CraftableList(std::string name);
 
 /// The picture of a list's row: "Icon/ItemImage" in a slot, under the bright frame "Active".
 kit::Node RowPicture(float size);
+/// The same with the slot at `anchor`, and the frame around the whole row.
+kit::Node PictureAndFrame(Vector2 anchor, Vector2 offset);
+
+inline constexpr float kRowPictureSize = 42;
 
 }  // namespace tavo

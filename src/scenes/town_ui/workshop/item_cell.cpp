@@ -2,7 +2,6 @@
 
 #include "engine/ui/layout/stack_layout.h"
 #include "scenes/kit/kit.h"
-#include "scenes/town/icon_catalogues.h"
 #include "town_ui/recipe_tree/tree_diagram_item.h"
 
 namespace tavo {
@@ -57,7 +56,7 @@ Node CellButton(TreeDiagramItem& cell) {
                           .OneLine()
                           .Centred()
                           .Size(84, 16)
-                          .At(ui::kBottom, {0, -23})
+                          .At(ui::kBottom, {0, -32})
                           .Bind(cell.nameText);
     return Art("Button", "skin/slot")
         .Size(theme::kTouch)
@@ -68,7 +67,7 @@ Node CellButton(TreeDiagramItem& cell) {
                 .Hidden()
                 .Bind(cell.ResourceIconHolder),
             CellTag("Amount", "skin/pill", "").Bind(cell.AmountHolder).Bind(cell.AmountText, "Text"),
-            Group("Root", {CellTag("Craft", "skin/button_green", "Craft"), name}).Hidden().Bind(cell.RootMark),
+            Group("Root", {CellTag("Craft", "skin/button_green", "Craft").Size(56, 22).At(ui::kBottom, {0, -15}).Pad({0, 0, 0, 2}), name}).Hidden().Bind(cell.RootMark),
         })
         .Bind(cell.background)
         .OnClick(cell, &TreeDiagramItem::OnSelect)
@@ -78,11 +77,8 @@ Node CellButton(TreeDiagramItem& cell) {
 }  // namespace
 
 Node ItemCell() {
-    const auto icons =
-        std::make_shared<const Lorvane::ItemIcons>(Lorvane::ItemIcons{CraftableIcons(), ResourceIcons()});
     // The walkthrough looks for cells by this name.
-    return Owned<TreeDiagramItem>("TavoTreeDiagramItem(Clone)", [icons](TreeDiagramItem& cell) {
-        cell.Icons = icons;
+    return Owned<TreeDiagramItem>("TavoTreeDiagramItem(Clone)", [](TreeDiagramItem& cell) {
         return Group("", Links(cell)).Add({CellButton(cell)}).Size(kItemCellSize.x, kItemCellSize.y);
     });
 }

@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 using Lorvane::TreeDiagram;
 
-constexpr float kRecipeColumnWidth = 80;
+constexpr float kRecipeColumnWidth = 74;
 constexpr float kRecipeZoomRate = 0.1f;
 constexpr float kSheetRim = 5;
 constexpr Color kChalk = Color::Hex(0xDCEEFF);
@@ -18,7 +18,7 @@ Node ChooseAnItemHint() {
     return Column("Hint",
         {
             Icon("Icon", "crafting", 56),
-            Label("Text", "Open a tier and choose\nan item to see its recipe.", Style::Strong).Tint(kChalk).Centred(),
+            Label("Text", "Open a tier and choose an item to see its recipe.", Style::Strong).Tint(kChalk).Centred().Width(160),
         })
         .Centred()
         .Fill({4, 4, 4, 32});

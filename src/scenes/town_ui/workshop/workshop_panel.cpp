@@ -17,11 +17,12 @@ constexpr float kOrderHeight = 52;
 constexpr float kQueueStripHeight = kOrderHeight + 14;
 
 /// The bright bell, "Panel", rises over a dark one with the choice: off, any or all.
-Node NotifyBell(std::string name, Ref<ui::Button>& button, Ref<ui::Image>& fill) {
+Node NotifyBell(std::string name, std::string emblem, Ref<ui::Button>& button, Ref<ui::Image>& fill) {
     const Node bright = Icon("Panel", "bell").Fill({0.19f, 0.22f}, {0.81f, 0.84f}).Bind(fill);
     return IconButton(std::move(name), "bell", Hue::Wood, kBellSize)
         .Inside("Icon", Edit().Tint(Color::Hex(0x4A3A30)))
-        .Add({bright.With<ui::Image>([](ui::Image& image) { image.Fill = ui::FillFrom::Bottom; })})
+        .Add({bright.With<ui::Image>([](ui::Image& image) { image.Fill = ui::FillFrom::Bottom; }),
+              Icon("Emblem", std::move(emblem), 18).At(ui::kBottomRight, {2, -1})})
         .Bind(button);
 }
 
@@ -32,7 +33,7 @@ Node Stores(const TownLayout& layout) {
             StoreBar(0, widgets.WorkShopResAImage, widgets.ResAValue).Grow(),
             StoreBar(1, widgets.WorkShopResBImage, widgets.ResBValue).Grow(),
             StoreBar(2, widgets.WorkShopResCImage, widgets.ResCValue).Grow(),
-            NotifyBell("ResourceNotify", widgets.ResourceNotifyButton, widgets.ResourceNotifyFillImage)
+            NotifyBell("ResourceNotify", "wood", widgets.ResourceNotifyButton, widgets.ResourceNotifyFillImage)
                 .OnClick(layout.Ui, &UiManager::OnResourceNotify),
         })
         .Gap(theme::kSmallGap);
@@ -48,7 +49,7 @@ Node QueueTotals(const TownLayout& layout) {
     return Row("Totals",
         {
             lines.Gap(0).Grow(),
-            NotifyBell("CraftingNotify", widgets.CraftingNotifyButton, widgets.CraftingNotifyFillImage)
+            NotifyBell("CraftingNotify", "crafting", widgets.CraftingNotifyButton, widgets.CraftingNotifyFillImage)
                 .OnClick(layout.Ui, &UiManager::OnCraftingQueueNotify),
         })
         .Gap(2)
@@ -61,20 +62,21 @@ Node OrderRow(bool landscape) {
     const Node time = Label("TimeLeft", "", Style::HudSmall).Tint(theme::kGold).OneLine();
     const Node card = Art("BackgroundImage", "skin/card").Tappable().Silent();
     const Nodes line{
-        RowPicture(42).At(ui::kMiddleLeft, {5, 1}),
+        PictureAndFrame(ui::kMiddleLeft, {5, 1}),
         Group("Count", {amount.Align(ui::kMiddleLeft)}).Fill({53, 5, 2, 26}),
         time.TextSize(14).Align(ui::kMiddleLeft).Fill({53, 27, 2, 7}),
     };
     const Nodes tile{
-        RowPicture(44).At(ui::kTop, {0, -2}),
-        Group("Count", {amount.Align(ui::kTopRight)}).Fill({2, 1, 3, 30}),
-        time.Align(ui::kBottom).Fill({0, 32, 0, 2}),
+        PictureAndFrame(ui::kTop, {0, -3}),
+        Art("Foot", "skin/rounded").Tint(theme::kOutline.WithAlpha(0.85f)).Fill({3, 34, 3, 3}).Untouchable(),
+        Group("Count", {amount.Align(ui::kTopRight)}).Fill({2, 3, 5, 30}),
+        time.Centred().Fill({0, 33, 0, 2}),
     };
     return Group("Order", {card}).Add(landscape ? line : tile).Height(kOrderHeight);
 }
 
 Node QueueList(const TownLayout& layout) {
-    const float tileWidth = layout.Landscape ? 0 : 54;
+    const float tileWidth = layout.Landscape ? 0 : 56;
     const char* empty = layout.Landscape ? "Nothing is being made." : "Your orders appear here.";
     return GridOf<CraftingOrderAdapter>("Queue", OrderRow(layout.Landscape), tileWidth, empty)
         .On(Backing::Inset)
