@@ -54,7 +54,8 @@ TEST_F(WidgetsScene, TheTreeListFoldsTicksAndSelects) {
     auto& list = *FindComponent<Lorvane::TreeList>();
     const auto outline = [&list] {
         std::vector<std::string> rows;
-        for (const auto& row : list.itemList) rows.push_back(fmt::format("{} {}", row->offset->Width(), row->nameText->GetText()));
+        for (const auto& row : list.itemList)
+            rows.push_back(fmt::format("{} {}", row->offset->Width(), row->nameText->GetText()));
         return rows;
     };
     EXPECT_THAT(outline(), ElementsAre("0 Harbour", "20 Boat", "20 Lantern", "0 Fair"));
@@ -63,7 +64,8 @@ TEST_F(WidgetsScene, TheTreeListFoldsTicksAndSelects) {
     EXPECT_THAT(list.GetSelectedItems(), ElementsAre("Boat", "Sail", "Oars", "Cloth", "Rope"));
     player.Tap(list.itemList[1]->expend->Object());
     player.Tap(list.itemList[2]->expend->Object());
-    EXPECT_THAT(outline(), ElementsAre("0 Harbour", "20 Boat", "40 Sail", "60 Cloth", "60 Rope", "40 Oars", "20 Lantern", "0 Fair"));
+    EXPECT_THAT(outline(), ElementsAre("0 Harbour", "20 Boat", "40 Sail", "60 Cloth", "60 Rope", "40 Oars",
+                                       "20 Lantern", "0 Fair"));
     player.Tap(list.itemList[2]->check->Object());
     EXPECT_THAT(list.GetSelectedItems(), ElementsAre("Boat", "Oars"));
 

@@ -46,7 +46,9 @@ protected:
     }
 
     /// Each layout has its own open panels, so only the sizes of this orientation show them.
-    void LookAt(std::string_view name) { player.ScreenshotAllSizes(fmt::format("{}_{}", name, IsUpright() ? "p" : "l")); }
+    void LookAt(std::string_view name) {
+        player.ScreenshotAllSizes(fmt::format("{}_{}", name, IsUpright() ? "p" : "l"));
+    }
 };
 
 TAVO_PLAY_EITHER_WAY_UP(Workshop);
@@ -136,7 +138,9 @@ TEST_P(Workshop, AnOrderIsCancelledAndTheNextTakesItsPlace) {
 }
 
 TEST_P(Workshop, TheTreeLeadsToComponentsAndRemembersItsForm) {
-    const auto columns = [] { return UiManager::Instance()->CraftDrawer->DiagramLayerContainer().Object().ChildCount(); };
+    const auto columns = [] {
+        return UiManager::Instance()->CraftDrawer->DiagramLayerContainer().Object().ChildCount();
+    };
     OpenWorkshop();
     Choose("Tier 2");
     Choose("Nails");

@@ -83,7 +83,8 @@ const SceneObject* TouchHandlerOf(const SceneObject* object) {
 bool TouchReaches(const SceneObject& hit, const SceneObject& widget) {
     const SceneObject* handler = TouchHandlerOf(&widget);
     const bool liesOnBackdrop = hit.Parent() && hit.SiblingIndex() == 0 && !handler && widget.IsWithin(*hit.Parent());
-    return hit.IsWithin(widget) || widget.IsWithin(hit) || liesOnBackdrop || (handler && handler == TouchHandlerOf(&hit));
+    return hit.IsWithin(widget) || widget.IsWithin(hit) || liesOnBackdrop ||
+           (handler && handler == TouchHandlerOf(&hit));
 }
 
 Aim AimAtOne(const SceneObject& widget) {

@@ -19,8 +19,12 @@ enum class ErrandStatus { Planned, Ordered, Ready };
 std::shared_ptr<Lorvane::Data> Errand(const char* name, ErrandStatus status, bool expanded = false) {
     constexpr std::array kStatusNames = {"Planned", "Ordered", "Ready"};
     const auto index = static_cast<int>(status);
-    return std::make_shared<Lorvane::Data>(Lorvane::Data{.id = name, .name = name, .status = kStatusNames.at(index),
-        .statusColorIndex = index, .linkedItemID = name, .expend = expanded});
+    return std::make_shared<Lorvane::Data>(Lorvane::Data{.id = name,
+        .name = name,
+        .status = kStatusNames.at(index),
+        .statusColorIndex = index,
+        .linkedItemID = name,
+        .expend = expanded});
 }
 
 std::vector<Lorvane::Series> Errands() {
@@ -39,12 +43,14 @@ Node ErrandRow() {
         const auto control = [&row](const char* name, const char* icon, void (TreeListItem::*action)()) {
             return Group(name, {Icon("Icon", icon, 28)}).OnClick(row, action);
         };
-        const Node fold = Group("Fold", {control("Expand", "arrow_right", &TreeListItem::OnExpend).Bind(row.expend),
-            control("Collapse", "arrow_down", &TreeListItem::OnCollapse).Bind(row.collapse)});
-        const Node tick = Group("Tick", {Icon("Box", "skin/checkbox", 32),
-            control("Ticked", "check", &TreeListItem::OnUncheck).Bind(row.check),
-            control("Clear", "", &TreeListItem::OnCheck).Bind(row.uncheck)});
-        return Row("", {
+        const Node fold =
+            Group("Fold", {control("Expand", "arrow_right", &TreeListItem::OnExpend).Bind(row.expend),
+                              control("Collapse", "arrow_down", &TreeListItem::OnCollapse).Bind(row.collapse)});
+        const Node tick = Group("Tick",
+            {Icon("Box", "skin/checkbox", 32), control("Ticked", "check", &TreeListItem::OnUncheck).Bind(row.check),
+                control("Clear", "", &TreeListItem::OnCheck).Bind(row.uncheck)});
+        return Row("",
+            {
                 Art("Background", "skin/rounded").Tint(kErrandColor).Fill().Bind(row.background),
                 Node("Indent").Bind(row.offset),
                 fold.Size(theme::kTouch),

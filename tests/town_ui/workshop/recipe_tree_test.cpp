@@ -45,7 +45,8 @@ protected:
                 const long rows = std::lround(place.Size().y / rowHeight);
                 cells.push_back(fmt::format("{}{}*{}@{}{}", node.ResourceId < 0 ? "" : "r",
                                             std::max(node.CraftableId, node.ResourceId), node.RequiredAmount,
-                                            std::lround((top - place.Max.y) / rowHeight), rows > 1 ? fmt::format("+{}", rows) : ""));
+                                            std::lround((top - place.Max.y) / rowHeight),
+                                            rows > 1 ? fmt::format("+{}", rows) : ""));
             }
             columns.push_back(fmt::format("{}", fmt::join(cells, " ")));
         }
@@ -66,17 +67,25 @@ TEST_F(RecipeTree, LaysOutRecipesAsColumns) {
         {"short", false, nested, {"1*1@0+2", "2*2@0 r1*10@1"}},
         {"full", true, nested, {"1*1@0+3", "2*2@0+2 r1*10@2", "3*4@0 r0*6@1"}},
         {"needs nothing", true, {Recipe(1, {})}, {"1*1@0"}},
-        {"a leaf above a branch", true, {Recipe(1, {{9, 1}, {2, 1}}), Recipe(2, {}, {1, 0, 5})},
+        {"a leaf above a branch",
+         true,
+         {Recipe(1, {{9, 1}, {2, 1}}), Recipe(2, {}, {1, 0, 5})},
          {"1*1@0+3", "9*1@0 2*1@1+2", "r0*1@1 r2*5@2"}},
-        {"leaves of two columns above a deep branch", true,
+        {"leaves of two columns above a deep branch",
+         true,
          {Recipe(1, {{2, 1}, {9, 1}, {3, 1}}), Recipe(2, {}, {1, 1, 0}), Recipe(3, {{4, 2}}), Recipe(4, {}, {7, 0, 0})},
          {"1*1@0+4", "2*1@0+2 9*1@2 3*1@3", "r0*1@0 r1*1@1 4*2@3", "r0*14@3"}},
-        {"a recipe at two places", true,
+        {"a recipe at two places",
+         true,
          {Recipe(1, {{2, 1}, {3, 5}}), Recipe(2, {{4, 1}}), Recipe(3, {{2, 2}}), Recipe(4, {}, {3, 0, 0})},
          {"1*1@0+2", "2*1@0 3*5@1", "4*1@0 2*10@1", "r0*3@0 4*10@1", "r0*30@1"}},
-        {"a recipe that leads back to itself", true, {Recipe(1, {{2, 2}}), Recipe(2, {{1, 3}, {2, 1}})},
+        {"a recipe that leads back to itself",
+         true,
+         {Recipe(1, {{2, 2}}), Recipe(2, {{1, 3}, {2, 1}})},
          {"1*1@0+2", "2*2@0+2", "1*6@0 2*2@1"}},
-        {"amounts beyond 64 bits", true, {Recipe(1, {{2, 2}}), Recipe(2, {}, {kHuge, 0, -1})},
+        {"amounts beyond 64 bits",
+         true,
+         {Recipe(1, {{2, 2}}), Recipe(2, {}, {kHuge, 0, -1})},
          {"1*1@0", "2*2@0", fmt::format("r0*{}@0", kHuge)}},
     };
     for (const Case& tested : cases) {

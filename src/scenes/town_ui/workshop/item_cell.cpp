@@ -67,7 +67,13 @@ Node CellButton(TreeDiagramItem& cell) {
                 .Hidden()
                 .Bind(cell.ResourceIconHolder),
             CellTag("Amount", "skin/pill", "").Bind(cell.AmountHolder).Bind(cell.AmountText, "Text"),
-            Group("Root", {CellTag("Craft", "skin/button_green", "Craft").Size(56, 22).At(ui::kBottom, {0, -15}).Pad({0, 0, 0, 2}), name}).Hidden().Bind(cell.RootMark),
+            Group("Root", {CellTag("Craft", "skin/button_green", "Craft")
+                                  .Size(56, 22)
+                                  .At(ui::kBottom, {0, -15})
+                                  .Pad({0, 0, 0, 2}),
+                              name})
+                .Hidden()
+                .Bind(cell.RootMark),
         })
         .Bind(cell.background)
         .OnClick(cell, &TreeDiagramItem::OnSelect)

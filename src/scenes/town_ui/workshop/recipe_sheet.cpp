@@ -18,7 +18,10 @@ Node ChooseAnItemHint() {
     return Column("Hint",
         {
             Icon("Icon", "crafting", 56),
-            Label("Text", "Open a tier and choose an item to see its recipe.", Style::Strong).Tint(kChalk).Centred().Width(160),
+            Label("Text", "Open a tier and choose an item to see its recipe.", Style::Strong)
+                .Tint(kChalk)
+                .Centred()
+                .Width(160),
         })
         .Centred()
         .Fill({4, 4, 4, 32});

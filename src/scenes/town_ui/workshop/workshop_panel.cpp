@@ -22,7 +22,7 @@ Node NotifyBell(std::string name, std::string emblem, Ref<ui::Button>& button, R
     return IconButton(std::move(name), "bell", Hue::Wood, kBellSize)
         .Inside("Icon", Edit().Tint(Color::Hex(0x4A3A30)))
         .Add({bright.With<ui::Image>([](ui::Image& image) { image.Fill = ui::FillFrom::Bottom; }),
-              Icon("Emblem", std::move(emblem), 18).At(ui::kBottomRight, {2, -1})})
+            Icon("Emblem", std::move(emblem), 18).At(ui::kBottomRight, {2, -1})})
         .Bind(button);
 }
 
