@@ -60,6 +60,12 @@ TEST_F(ModelTest, PartsTakeParametersAndNodesKeepTheirPivots) {
     EXPECT_EQ(wing->GetMesh()->Coarse->TriangleCount(), 0);
 }
 
+TEST_F(ModelTest, TheCoarseTwinTakesItsStandInsForWhatIsFine) {
+    const Model model = ModelFrom(R"({"shapes": [{"box": 1, "fine": true}, {"panel": [1, 2], "coarse": true}]})");
+    EXPECT_EQ(model.RootMesh()->TriangleCount(), 12);
+    EXPECT_EQ(model.RootMesh()->Coarse->TriangleCount(), 2);
+}
+
 TEST_F(ModelTest, SkinFollowsItsOwnBonesACopysOrBorrowedOnes) {
     const Model model = ModelFrom(R"({
         "bones": {"Hips": {"at": [0, 0, 0]}, "ArmL": {"parent": "Hips", "at": [-1, 0, 0], "mirror": true}},
@@ -95,7 +101,10 @@ TEST_F(ModelTest, AFaultIsReportedWithItsFileAndField) {
 TEST_F(ModelTest, EveryShippedModelBuilds) {
     const std::vector<std::string> names = ListModels();
     EXPECT_THAT(names, testing::Contains("trees/oak"));
-    for (const std::string& name : names) EXPECT_FALSE(LoadModel(name).LocalBounds().IsEmpty()) << name;
+    for (const std::string& name : names) {
+        const Model model = LoadModel(name);
+        EXPECT_TRUE(model.RootMesh() || model.Nodes().size() > 1) << name;
+    }
 }
 
 }  // namespace

@@ -18,14 +18,20 @@ void CheckShapeFields(const DataNode& shape) {
         "bevel", "taper", "omit", "sides", "arc", "rings", "divide", "depth", "radius", "thick",
         "kind", "overhang", "rows", "tiles", "curve", "centre", "jitter",
         "if", "scale", "turn", "at", "each", "repeat", "radial", "mirror", "node", "hidden",
-        "color", "top", "vary", "smooth", "double", "shine", "glow", "night", "material", "detail", "fine",
-        "bone", "along", "uv"});
+        "color", "top", "vary", "smooth", "double", "shine", "glow", "night", "material", "detail", "ground",
+        "fine", "coarse", "bone", "along", "uv"});
     // clang-format on
 }
 
 /// `matrix` without its scale, and without a mirroring.
 Matrix4 RigidPart(const Matrix4& matrix) {
     return ComposeMatrix(matrix[3], LookRotation(matrix[2], Normalized(matrix[1])), Vector3(1));
+}
+
+void ReadGround(const DataNode& value, const Scope& scope, SurfaceStyle& style) {
+    const Vector4 ground = scope.Vector(value, 2);
+    style.GroundHeight = ground.x;
+    style.GroundShade = ground.y;
 }
 
 }  // namespace
@@ -38,11 +44,7 @@ ModelBuilder::ModelBuilder(const Recipe& recipe, const Scope& scope, ModelDetail
     }
     Place place{.Source = &recipe};
     if (boneCount_ > 0) place.Style.Bones = {BoneStop{}};
-    if (recipe.Ground) {
-        const Vector4 ground = scope.Vector(*recipe.Ground, 2);
-        place.Style.GroundHeight = ground.x;
-        place.Style.GroundShade = ground.y;
-    }
+    if (recipe.Ground) ReadGround(*recipe.Ground, scope, place.Style);
     if (recipe.File.Has("shapes")) AddShapes(recipe.File["shapes"], scope, place);
 }
 
@@ -92,7 +94,7 @@ void ModelBuilder::AddCopies(const DataNode& shape, const Scope& scope, const Pl
 
 void ModelBuilder::AddShape(const DataNode& shape, const Scope& scope, Place place) {
     ++place.Depth;
-    place.IsLeftOut |= detail_ == ModelDetail::Coarse && scope.Number(shape, "fine", 0) != 0;
+    place.IsLeftOut |= scope.Number(shape, detail_ == ModelDetail::Coarse ? "fine" : "coarse", 0) != 0;
     ReadPaint(shape, scope, place);
     ReadSkin(shape, scope, place);
     if (shape.Has("node")) OpenNode(shape, scope, place);
@@ -148,6 +150,7 @@ void ModelBuilder::ReadPaint(const DataNode& shape, const Scope& scope, Place& p
         style.Top.reset();
     }
     if (shape.Has("top")) style.Top = scope.ColorOf(shape["top"]);
+    if (shape.Has("ground")) ReadGround(shape["ground"], scope, style);
     style.Vary = scope.Number(shape, "vary", style.Vary);
     style.Smooth = scope.Number(shape, "smooth", style.Smooth ? 1 : 0) != 0;
     style.DoubleSided = scope.Number(shape, "double", style.DoubleSided ? 1 : 0) != 0;

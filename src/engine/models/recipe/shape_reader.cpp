@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <sstream>
 
 #include "engine/core/numbers.h"
@@ -140,7 +139,7 @@ private:
                               .Overhang = Option("overhang", 0.2f),
                               .Thickness = Option("thick", 0.07f),
                               .Curve = Option("curve", 0.15f),
-                              .Rows = std::min(scope_.Count(shape_, "rows", 4, 1), coarse_ ? 2 : INT_MAX),
+                              .Rows = scope_.Count(shape_, "rows", 4, 1),
                               .IsTiled = !coarse_,
                               .Seed = scope_.Seed()};
         if (plan.Size.x <= 0 || plan.Size.z <= 0) size.Fail("expected a positive width and depth");
@@ -149,6 +148,8 @@ private:
                 kind->AsOneOf<Shapes::RoofKind>({{"gable", Gable}, {"hip", Hip}, {"cone", Cone}, {"shed", Shed}});
         }
         plan.Tiles = plan.Kind == Cone ? Divisions("tiles", 8, 3) : scope_.Count(shape_, "tiles", 5, 1);
+        // From afar only the flare of a hip or a cone shows in the outline.
+        if (coarse_) plan.Rows = std::min(plan.Rows, plan.Kind == Hip || plan.Kind == Cone ? 2 : 1);
         return Shapes::Roof(plan);
     }
 
