@@ -30,8 +30,9 @@ bool HasNode(const Model& model, std::string_view name) {
 }
 
 bool GlowsAtNight(const Model& model) {
-    return std::ranges::any_of(model.RootMesh()->Data().Vertices,
-        [](const Vertex& vertex) { return vertex.Surface.NightGlow > 0 || vertex.Surface.Glow > 0; });
+    return std::ranges::any_of(model.RootMesh()->Data().Vertices, [](const Vertex& vertex) {
+        return vertex.Surface.NightGlow > 0 || vertex.Surface.Glow > 0;
+    });
 }
 
 void ExpectFits(const Model& model, const DataNode& kind) {
