@@ -9,7 +9,8 @@ namespace tavo::kit {
 Node Node::Tint(Color color) const {
     return Do([color](SceneObject& object) {
         ui::Graphic* graphic = object.Get<ui::Text>();
-        (graphic ? *graphic : object.GetOrAdd<ui::Image>()).SetColor(color);
+        if (!graphic) graphic = object.Get<ui::Graphic>();
+        (graphic ? *graphic : object.Add<ui::Image>()).SetColor(color);
     });
 }
 

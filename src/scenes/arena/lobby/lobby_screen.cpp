@@ -1,7 +1,10 @@
 #include "engine/ui/fade_group.h"
+#include "scenes/arena/forge/forge_tab.h"
 #include "scenes/arena/lobby/lobby_panels.h"
+#include "scenes/arena/skill_tree/skills_tab.h"
 #include "scenes/kit/kit.h"
 #include "scenes/town_ui/town_layout.h"
+#include "town_ui/ui_manager.h"
 
 namespace tavo {
 namespace {
@@ -31,6 +34,14 @@ private:
 Node InPlaceOf(std::string behind, const Node& panel) {
     return panel.With<Curtain>([behind = std::move(behind)](Curtain& curtain) {
         curtain.Behind = curtain.Object().Parent()->Find(behind)->GetOrAdd<ui::FadeGroup>();
+    });
+}
+
+/// Extends a tab's content over the town's counters, which are hidden while it is shown.
+Node InPlaceOfCounters(const Node& content) {
+    return content.Fill({.Top = theme::kSmallGap - kLobbyTabMargins.Top}).With<Curtain>([](Curtain& curtain) {
+        const UiManager* town = UiManager::Existing();
+        if (town) curtain.Behind = town->LayoutMapper->L.Counters->Object().GetOrAdd<ui::FadeGroup>();
     });
 }
 
@@ -79,8 +90,8 @@ Node LobbyScreen(ArenaUI& screen, ArenaLayoutMapper& layout) {
                     TabRail(screen, layout),
                     BattleTab(screen, layout).Bind(layout.BattleTabContent),
                     CharacterTab(screen, layout).Hidden().Bind(layout.CharacterTabContent),
-                    WholeTab("SkillsTab", {}).Bind(layout.SkillsTabContent),
-                    WholeTab("GearTab", {}).Bind(layout.GearTabContent),
+                    WholeTab("SkillsTab", {InPlaceOfCounters(SkillsTab())}).Bind(layout.SkillsTabContent),
+                    WholeTab("GearTab", {ForgeTab()}).Bind(layout.GearTabContent),
                     InPlaceOf("CharacterTab", AppearancePanel(screen, layout))
                         .Hidden()
                         .Bind(layout.EditAppearanceTabContent),
