@@ -1,5 +1,7 @@
 #include <set>
 
+#include "core/grid/coordinates.h"
+#include "core/scene_flow/inter_scene_manager.h"
 #include "core/settings/settings_manager.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/terrain/terrain.h"
@@ -10,6 +12,7 @@
 #include "tests/support/town_view.h"
 #include "town/buildings/buildings_behaviour.h"
 #include "town/buildings/buildings_manager.h"
+#include "town/scenery/scenery.h"
 #include "town/terrain/terrain_mod.h"
 #include "town/terrain/terrain_ui.h"
 
@@ -55,7 +58,7 @@ TEST_F(Island, ThePlayerPansZoomsAndBuysLandByTouch) {
     ASSERT_TRUE(Marker());
     EXPECT_EQ(Marker()->Object().Position(), Vector3(276, 1.45f, 236));
     EXPECT_EQ(player.Reads("LandPanel/Price"), "400");
-    player.ScreenshotAllSizes("land_for_sale");
+    player.Screenshot("land_for_sale");
     player.Tap("LandPanel/Buy");
 
     player.WaitUntil([] { return Hub().Map->MapSegments.size() == 12; });
@@ -108,6 +111,46 @@ TEST_F(Island, TheSameTreesGrowOnEveryStartAndMakeWayForBuildings) {
     settings.TreesChanged = true;
     settings.OnClosing();
     EXPECT_THAT(Town().SpawnedTrees, testing::IsEmpty());
+}
+
+TEST_F(Island, AMountainWaitsForNewLandBeforeItIsRaised) {
+    EnterTown();
+    const TerrainData& terrain = *TerrainMod::Instance()->tData;
+    Prepare([](server::Player& owner) {
+        owner.Placements.push_back(std::make_shared<KeshServer::Mountain>(Vector2Int(14, -20), 4));
+    });
+    player.Step(2);
+    EXPECT_EQ(TerrainMod::Instance()->AvailabilityGrid.At({14, -20}), KeshServer::CellState::LandformCentre);
+    EXPECT_FLOAT_EQ(terrain.HeightAt(kMeadow), 1.6f);
+
+    Prepare([](server::Player& owner) {
+        owner.Segments.push_back(std::make_shared<KeshServer::MapSegment>(Vector2Int(-1, 1)));
+    });
+    player.Step(2);
+    EXPECT_GT(terrain.HeightAt(kMeadow), 2);
+}
+
+TEST_F(Island, FollowsTheMapWhileItIsHiddenAndCoversTheSceneryUnderNewBuildings) {
+    EnterTown();
+    const auto pieces = FindComponent<Scenery>()->Object().Children();
+    const auto tuft = std::ranges::find_if(
+        pieces, [](const SceneObject* piece) { return piece->IsActive() && piece->Name() == "scenery/tuft"; });
+    ASSERT_NE(tuft, pieces.end());
+    const Ref<SceneObject> covered = *tuft;
+    const Vector2Int root = KeshServer::Utilities::WorldToServerPositionInt(covered->Position());
+
+    InterSceneManager::Instance()->MapObjectsSetActive(false);
+    Prepare([&](server::Player& owner) {
+        server::AddBuilding(owner, kCottage, root, 0, KeshServer::PlacementOrientation::East);
+    });
+    player.WaitUntil([&] { return BuildingAt(root) != nullptr; });
+    EXPECT_FALSE(BuildingAt(root)->Object().IsActive());
+    InterSceneManager::Instance()->MapObjectsSetActive(true);
+    player.Step();
+    EXPECT_NEAR(BuildingAt(root)->PartsHolder->EulerAngles().y, 90, 0.01f);
+    EXPECT_FALSE(covered->IsActive());
+    player.WaitUntil([&] { return !NearestNavigationPoint(BuildingAt(root)->Object().Position(), 0.4f); });
+    EXPECT_TRUE(NearestNavigationPoint(BuildingAt(root)->Object().Position(), 3));
 }
 
 TEST_F(Island, APreviewIsBuiltOnTheCellsThatItShows) {

@@ -56,7 +56,7 @@ void AddBuildings(const TownScene& town) {
     buildings.TreesDataHolderSO = LoadTreeCatalogue();
     buildings.QuestPlacementsDataHolderSO = LoadQuestObjectCatalogue();
     buildings.RoofPropDataSO = LoadPaints();
-    buildings.GreenTilePrefab = TileTemplate(Color::Hex(0x38E0A0));
+    buildings.GreenTilePrefab = TileTemplate(Color::Hex(0x2CD046));
     buildings.RedTilePrefab = TileTemplate(Color::Hex(0xE8362E));
     buildings.BlueTilePrefab = TileTemplate(Color::Hex(0x3C9CF0));
     town.Hub.Buildings = buildings;
