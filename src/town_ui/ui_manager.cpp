@@ -16,10 +16,7 @@ void UiManager::OnFrame() {
     FollowOrientation();
     ShowQueueTotals();
     CheckOpenPanels();
-
-    // The arena has the top of the screen for its own use, until it leads to a panel that deals in money.
-    const IngameUiLayout& widgets = Widgets();
-    SetShown(widgets.Counters, !IsOpen(widgets.ArenaTopHolder) || IsOpen(widgets.AHPanel));
+    SetShown(Widgets().Counters, TavoSceneManager::Instance()->ActiveScene != TavoScenes::ArenaDungeon1);
 }
 
 void UiManager::FollowOrientation() {

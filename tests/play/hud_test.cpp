@@ -1,18 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "base/constants.h"
+#include "core/settings/settings_manager.h"
+#include "engine/platform/links.h"
+#include "engine/platform/local_settings.h"
+#include "engine/render/components/camera.h"
+#include "engine/ui/fade_group.h"
+#include "protocol/messages/responses.h"
+#include "protocol/wire/record_json.h"
 #include "server/player/preparation.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/either_way_up.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/widget_search.h"
+#include "town_ui/ui_manager.h"
 
 namespace tavo {
 namespace {
 
-class Hud : public test::GameFixture {};
+using KeshServer::DataUpdate;
+using testing::ElementsAre;
 
-TEST_F(Hud, FitsEveryScreen) {
+UiManager& TownUi() {
+    return *UiManager::Instance();
+}
+
+class Hud : public test::EitherWayUp {
+protected:
+    /// As if the server had sent an update with what `fill` puts in it.
+    void Receive(const std::function<void(DataUpdate&)>& fill) {
+        DataUpdate update;
+        update.LoggedUser = KeshServer::Clone(Hub().LoggedUser);
+        update.Inventory = KeshServer::Clone(Hub().Inventory);
+        fill(update);
+        server.Push(update);
+        player.Step();
+    }
+
+    void Refuse(const std::string& reason) {
+        server.Push(KeshServer::ErrorResponse(KeshServer::ErrorResponse::ErrorIdType::WrongInput, reason, false));
+        player.Step();
+    }
+};
+
+TAVO_PLAY_EITHER_WAY_UP(Hud);
+
+TEST_P(Hud, ShowsThePlayersMeansAndCopesWithOddOnes) {
     EnterTown();
-    player.ScreenshotAllSizes("hud");
+    const HudWidgets& hud = TownUi().Widgets();
+    Receive([](DataUpdate& update) {
+        *update.LoggedUser->Wallet = {1'234'567, 89};
+        *update.LoggedUser->LevelDets = {7, 30, 120};
+        update.Inventory->ResourcesAmount = {50, 10, 0};
+        update.Inventory->ResourcesLimit = {100, 100, 50};
+        update.Inventory->DirovCrystals = 1500;
+    });
+    player.Wait(0.3f);
+    EXPECT_EQ(player.Reads("Counters"), "1,234,567 89 1,500 31");
+    EXPECT_EQ(player.Reads("Buttons/Player"), "30/120 8 7");
+    EXPECT_FLOAT_EQ(hud.XPFillBar->FillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(hud.ResAImage->FillAmount, 0.5f);
+
+    Receive([](DataUpdate& update) {
+        update.LoggedUser->LevelDets->ExperienceNeeded = -1;
+        update.Inventory->ResourcesLimit = {100, 0};
+    });
+    player.Wait(0.3f);
+    EXPECT_EQ(player.Reads("Buttons/Player"), "7");
+    EXPECT_EQ(hud.ResAImage->FillAmount, 0);
+
+    Receive([](DataUpdate& update) { update.LoggedUser = std::make_shared<KeshServer::User>(); });
+    EXPECT_EQ(player.Reads("Counters/Coins"), "0");
+
+    for (const auto& [results, badge] : {std::pair{9, "9"}, {10, "9+"}, {0, ""}}) {
+        LocalSettings::SetInt(Constants::Prefs::IngameNotifications::AuctionResultsNo, results);
+        TownUi().UpdateUi(true);
+        EXPECT_EQ(IsOpen(hud.MarketNotification) ? hud.MarketNotificationText->GetText() : "", badge);
+    }
+}
+
+TEST_P(Hud, TheHourglassRunsOnceForEachTickThroughATurnOfTheScreen) {
+    EnterTown();
+    const auto sand = [] { return TownUi().Widgets().Hourglass->FillAmount; };
+    Receive([](DataUpdate& update) { ++update.Inventory->LastProcessingTime; });
+    EXPECT_NEAR(sand(), 0.12f, 0.01f);
+
+    player.Wait(2);
+    Receive([](DataUpdate&) {});
+    player.Turn();
+    EXPECT_NEAR(sand(), 0.12f + 0.76f * 2.1f / static_cast<float>(Hub().SharedAppSettings->SecsPerTick), 0.02f);
+}
+
+TEST_P(Hud, ASecondRefusalTakesOverTheToast) {
+    EnterTown();
+    const ui::FadeGroup& toast = *TownUi().Widgets().ErrorHolder;
+    Refuse("Not enough coins");
+    player.Wait(1);
+    EXPECT_EQ(toast.Alpha, 1);
+    Refuse("The queue is full");
+    EXPECT_LT(toast.Alpha, 0.5f);
+    player.Wait(2);
+    EXPECT_EQ(toast.Alpha, 1);
+    EXPECT_EQ(player.Reads("Toast"), "The queue is full");
+    player.Screenshot("toast-" + Orientation());
+    player.Wait(0.5f);
+    EXPECT_EQ(toast.Alpha, 0);
+}
+
+TEST_P(Hud, GainsFloatAwayFromTheirCountersAndEveryChangeIsReported) {
+    EnterTown();
+    player.Wait(1.5f);
+    const test::LogCapture log;
+    Receive([](DataUpdate& update) { update.LoggedUser->Wallet->Coins -= 200; });
+    EXPECT_FALSE(player.SeesWidget("Gains"));
+
+    Receive([](DataUpdate& update) {
+        update.LoggedUser->Wallet->Coins += 1500;
+        update.LoggedUser->Wallet->Diamonds += 5;
+        update.Inventory->DirovCrystals += 3;
+    });
+    EXPECT_FALSE(player.Sees("+5", "Gains")) << "diamonds follow a moment after coins";
+    player.Wait(0.4f);
+    EXPECT_EQ(player.Reads("Gains"), "+1,500 +5 +3");
+    const float rise = player.PointOf("Gains/Gain").y - player.PointOf("Counters/Coins").y;
+    EXPECT_GT(Orientation() == "Portrait" ? rise : -rise, 40);
+    player.Screenshot("gains-" + Orientation());
+    player.Wait(1);
+    EXPECT_TRUE(std::ranges::none_of(test::ObjectsAt("Gains/Gain"), &SceneObject::IsActive));
+
+    for (const char* line : {"CurrencySpent Coins=-200", "CurrencyEarned Coins=1500", "CurrencyEarned Diamonds=5",
+                             "CurrencyEarned Dirov=3", "PlaySFX: CoinsEarned"}) {
+        EXPECT_EQ(log.Count(line), 1) << line;
+    }
+}
+
+TEST_P(Hud, TheSocialDrawerOpensTheCommunityAndClosesByItself) {
+    EnterTown();
+    std::vector<std::string> opened;
+    SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
+    player.Tap("Buttons/Social");
+    Hub().SharedAppSettings->DiscordLink = "https://chat.example/tavo";
+    player.Tap("Drawer/Community");
+    Hub().SharedAppSettings->DiscordLink = {};
+    player.Tap("Drawer/Community");
+    EXPECT_THAT(opened, ElementsAre("https://chat.example/tavo", "https://tavo.example/community"));
+    player.Wait(4);
+    EXPECT_TRUE(player.SeesWidget("Drawer"));
+    player.Wait(1);
+    EXPECT_FALSE(player.SeesWidget("Drawer"));
+}
+
+TEST_P(Hud, SettingsAreStoredAtOnceAndAgreeInBothLayouts) {
+    EnterTown();
+    int regrowths = 0;
+    SettingsManager::Instance()->RegrowTrees = [&] { return ++regrowths, StepRoutine(); };
     player.Tap("Buttons/Settings");
     player.Turn();
     player.Tap("Buttons/Settings");
-    player.ScreenshotAllSizes("settings");
+    player.Tap("SettingsPanel/Music");
+    player.Drag("SettingsPanel/Trees", {300, 0});
+    player.Drag("SettingsPanel/Clouds", {-300, 0});
+    EXPECT_EQ(LocalSettings::GetInt(Constants::Prefs::Settings::MusicOn, 1), 0);
+    EXPECT_EQ(LocalSettings::GetInt(Constants::Prefs::Settings::TreesMultiplier),
+              SettingsManager::Instance()->SlidersMaxValue);
+
+    player.Turn();
+    EXPECT_TRUE(player.Sees("Always"));
+    EXPECT_FALSE(SettingsManager::Instance()->View->ReadControls().Music);
+    EXPECT_EQ(regrowths, 0);
+    player.Tap("SettingsPanel/Close");
+    EXPECT_EQ(regrowths, 1);
+}
+
+class HudLayouts : public test::GameFixture {};
+
+TEST_F(HudLayouts, TurningUprightHalvesTheMapAndOpensAFilledWorkshop) {
+    EnterTown();
+    player.Tap("Buttons/Build");
+    player.Turn();
+    EXPECT_EQ(Camera::Main()->Viewport, (Rect{{0, 0.5f}, {1, 1}}));
+    EXPECT_TRUE(player.Sees("Tier 1", "Portrait"));
+    EXPECT_EQ(player.Reads("Portrait/Coins"), "600");
+    player.Turn();
+    EXPECT_EQ(Camera::Main()->Viewport, (Rect{{0, 0}, {1, 1}}));
+    EXPECT_TRUE(player.Sees("Cottage", "BuilderPanel"));
+}
+
+TEST_F(HudLayouts, TheArenaButtonLeadsThereAndTheCornerButtonBack) {
+    EnterTown();
+    player.Tap("Buttons/Arena");
+    player.WaitUntil(
+        [this] { return player.CanTap("ArenaTop/Leave") && !TavoSceneManager::Instance()->IsChangingScene(); });
+    EXPECT_FALSE(player.SeesWidget("Buttons/Build"));
+    EXPECT_FALSE(player.SeesWidget("DirovIndicator"));
+    EXPECT_TRUE(player.SeesWidget("Counters"));
+    player.Tap("ArenaTop/Leave");
+    player.WaitUntil([this] { return player.CanTap("Buttons/Build"); });
+    EXPECT_TRUE(player.SeesWidget("DirovIndicator"));
+}
+
+TEST_F(HudLayouts, FitEveryScreen) {
+    EnterTown();
+    player.ScreenshotAllSizes("hud");
+    Prepare([](server::Player& owner) {
+        server::MakeRich(owner);
+        server::SetLevel(owner, 12);
+        owner.Wallet = {9'999'999, 99'999};
+    });
+    player.Wait(1.5f);
+    for (const char* button : {"Buttons/Social", "Buttons/Settings"}) {
+        for (int turn = 0; turn < 2; ++turn) {
+            player.Tap(button);
+            player.Turn();
+        }
+        player.ScreenshotAllSizes(button == std::string("Buttons/Social") ? "hud-rich" : "settings");
+    }
 }
 
 }  // namespace

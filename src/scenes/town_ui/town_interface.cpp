@@ -71,7 +71,8 @@ void AddTownInterface(const TownScene& town) {
     MapQuestPanel(manager).Build(town.World);
     Screenful("Town Interface", kHudOrder,
         {Group("Landscape", LayoutParts({town, manager, mapper.L, true})).Bind(manager.Landscape),
-            Group("Portrait", LayoutParts({town, manager, mapper.P, false})).Hidden().Bind(manager.Portrait)})
+            Group("Portrait", LayoutParts({town, manager, mapper.P, false})).Hidden().Bind(manager.Portrait),
+            Group("LoadingTiles").Bind(mapper.LoadingTilesHolder)})
         .ApplyTo(town.Root.AddObject("Town Interface"));
 }
 

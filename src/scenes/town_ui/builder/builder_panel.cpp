@@ -43,7 +43,8 @@ constexpr CardShape kCellShape{
 
 /// A building's picture on a patch of sky and grass.
 Node BuildingPicture(Ref<ui::Image>& picture) {
-    return Art("Image", "skin/picture_sky").Add({Icon("BuildingImage").Fill(1).Bind(picture)});
+    return Art("Image", "skin/picture_sky")
+        .Add({Group("Building", {Group("Image", {Icon("BuildingImage").Fill(1).Bind(picture)})})});
 }
 
 Node BuildingCard(const CardShape& shape) {

@@ -66,8 +66,8 @@ Node SocialButton(const TownLayout& layout) {
     const Node drawer = Row("Drawer", {leaderboard, community})
                             .On(Backing::Wood)
                             .Pad({12, 8, 12, 12})
-                            .At(ui::kMiddleLeft, {-theme::kSmallGap, 0})
-                            .Pivot(ui::kMiddleRight)
+                            .At(ui::kTopLeft, {-theme::kSmallGap, -theme::kGap})
+                            .Pivot(ui::kTopRight)
                             .Hidden()
                             .Bind(widgets.TopSocialDrawer);
     return IconButton("Social", "social", Hue::Wood, kSideButton)

@@ -142,9 +142,10 @@ void AddCurrencyAnimations(const TownScene& town) {
 }
 
 Node Toast(const TownLayout& layout) {
-    const Node text = Label("Text", "", Style::Strong).Grow().Bind(layout.Widgets.ErrorText);
+    const Node text = Label("Text", "", Style::Hud).Grow().Bind(layout.Widgets.ErrorText);
     return Row("Toast", {Icon("Icon", "warning"), text})
-        .On(Backing::Wood)
+        .With<ui::Image>([](ui::Image& plate) { plate.SetSprite("skin/button_red"); })
+        .Pad({14, 10, 14, 14})
         .Width(330)
         .At(ui::kTop, {0, layout.Landscape ? -72 : -116})
         .Order(kToastOrder - kHudOrder)
