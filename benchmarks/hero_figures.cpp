@@ -9,12 +9,15 @@
 namespace tavo::bench {
 namespace {
 
-/// The last entry of each catalogue: plate armour, and a hair, a beard and decals that all have something to show.
+/// The last entry of each catalogue that shows something: plate armour, a hair, a beard and both decals.
 std::vector<int> FullArmour(const CharacterDresser& dresser) {
     std::vector<int> ids = dresser.EmptyArmorIds();
     for (size_t slot = 0; slot < ids.size(); ++slot) {
-        if (const auto* catalogue = dynamic_cast<const ArmorPrefabHolder*>(dresser.ItemsAssets[slot].get()))
-            ids[slot] = catalogue->Items.back().ItemId;
+        const auto* catalogue = dynamic_cast<const ArmorPrefabHolder*>(dresser.ItemsAssets[slot].get());
+        if (!catalogue) continue;
+        for (const ArmorItemPrefab& item : catalogue->Items) {
+            if (item.ItemTexture || !item.Prefabs.empty()) ids[slot] = item.ItemId;
+        }
     }
     return ids;
 }

@@ -58,7 +58,7 @@ void ArrangeParade(HeroParade& parade) {
     }
     SceneObject& camera = Camera::Main()->Object();
     camera.SetEulerAngles({isWide ? 14 : 32, kParadeViewYaw, 0});
-    camera.SetPosition(kUp * 0.6f - camera.Forward() * 26.0f);
+    camera.SetPosition(kUp * 0.6f - camera.Forward() * (isWide ? 20.0f : 26.0f));
 }
 
 Node ParadeControls(HeroParade& parade) {

@@ -44,6 +44,7 @@ ModelBuilder::ModelBuilder(const Recipe& recipe, const Scope& scope, ModelDetail
     }
     Place place{.Source = &recipe};
     if (boneCount_ > 0) place.Style.Bones = {BoneStop{}};
+    place.Style.Surface.Glow = Pixel::Channel(recipe.Glow);
     if (recipe.Ground) ReadGround(*recipe.Ground, scope, place.Style);
     if (recipe.File.Has("shapes")) AddShapes(recipe.File["shapes"], scope, place);
 }

@@ -42,7 +42,7 @@ DataNode LoadRecipeFile(std::string_view name) {
 }
 
 void Recipe::Use(const DataNode& file, int depth) {
-    file.AllowOnly({"shapes", "use", "params", "parts", "materials", "bones", "ground", "coarse"});
+    file.AllowOnly({"shapes", "use", "params", "parts", "materials", "bones", "ground", "glow", "coarse"});
     for (const DataNode& name : file.Items("use")) {
         if (depth > kMaxRecipeDepth) name.Fail("files use each other in a ring");
         Use(LoadRecipeFile(name.As<std::string>()), depth + 1);
@@ -52,6 +52,7 @@ void Recipe::Use(const DataNode& file, int depth) {
     MergeEntries(Materials, file.Items("materials"));
     MergeEntries(Bones, file.Items("bones"));
     if (file.Has("ground")) Ground = file["ground"];
+    Glow = file.Get("glow", Glow);
     HasCoarseTwin = file.Get("coarse", HasCoarseTwin);
 }
 

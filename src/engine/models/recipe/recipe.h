@@ -26,6 +26,7 @@ struct Recipe {
     std::vector<DataNode> Materials;
     std::vector<DataNode> Bones;
     std::optional<DataNode> Ground;
+    float Glow = 0;
     bool HasCoarseTwin = true;
 
 private:
