@@ -58,6 +58,10 @@ TEST_F(SkillTreeScreen, LearningOpensWhatBuildsOnItUntilThePointsAreSpent) {
     EXPECT_FALSE(player.CanTap("Learn"));
     EXPECT_TRUE(IsBright(101));
     EXPECT_FALSE(IsBright(103));
+
+    EXPECT_FALSE(player.SeesWidget("Counters")) << "the class tabs take their room";
+    player.Tap("Tabs/Battle");
+    EXPECT_TRUE(player.SeesWidget("Counters"));
 }
 
 TEST_F(SkillTreeScreen, OpensOnTheHerosClassAndAResetForgetsEverything) {

@@ -48,6 +48,8 @@ public:
     void TargetClicked();
 
     void OnAfterFrame() override;
+    /// What follows a bubble must not start while the game is being torn down.
+    void OnQuit() override { OnDisappear.Clear(); }
     void OnDestroy() override;
 
 private:

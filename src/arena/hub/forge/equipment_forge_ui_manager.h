@@ -58,6 +58,8 @@ public:
     void OnAugmentChange(int value);
     void OnUnsetAugment();
     void OnAugmentItemCreated(DropdownItemEvent& item) const;
+    /// The augment rows are not kept track of.
+    void OnAugmentItemDestroyed(DropdownItemEvent& /*item*/) const {}
     void Forge();
     void OnDataReceived(const KeshServer::MessagePtr& message);
 

@@ -86,7 +86,9 @@ Node AugmentChoice(Smithy& forge) {
         dropdown.PrepareRow = WeakBind(forge, [](Smithy& owner, SceneObject& row) {
             const bool mythic = row.SiblingIndex() - 1 == Smithy::kMythicAugmentOption;
             Label("Name", mythic ? "Mythic augment" : "Rare augment").OneLine().Build(row);
-            row.Add<DropdownItemEvent>().OnItemCreated.Add(owner, &Smithy::OnAugmentItemCreated);
+            auto& events = row.Add<DropdownItemEvent>();
+            events.OnItemCreated.Add(owner, &Smithy::OnAugmentItemCreated);
+            events.OnItemDestroyed.Add(owner, &Smithy::OnAugmentItemDestroyed);
         });
     };
     return Row("Augments", {
