@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::array kFontFiles = {"body", "body_bold", "heading"};
 constexpr float kFixedPointOne = 64;
+/// The fonts' triangles are bullets, too small to tell up from down beside a figure.
+constexpr float kTriangleScale = 1.9f;
 
 template <class Handle, auto Release>
 using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, std::integral_constant<decltype(Release), Release>>;
@@ -106,7 +108,8 @@ Glyph Fonts::Find(Typeface face, char32_t code) {
         const FT_UInt index = GlyphIndexOf(file.Face.get(), code);
         if (index == 0 || FT_Load_Glyph(file.Face.get(), index, FT_LOAD_NO_SCALE) != 0) continue;
         const float advance = static_cast<float>(file.Face->glyph->metrics.horiAdvance) * file.SizePerUnit;
-        return known[code] = {candidate, index, advance};
+        const float scale = code == U'▲' || code == U'▼' ? kTriangleScale : 1;
+        return known[code] = {candidate, index, advance * scale, scale};
     }
     return code == U'?' ? Glyph{} : Find(face, U'?');
 }
@@ -126,7 +129,7 @@ float Fonts::Kerning(const Glyph& left, const Glyph& right) {
 GlyphCoverage Fonts::Rasterise(const Glyph& glyph, float pixelSize, float outlinePixels) {
     const FontFile& file = (*library_)[glyph.Face];
     FT_Face face = file.Face.get();
-    const float emPixels = pixelSize * file.SizePerUnit * static_cast<float>(face->units_per_EM);
+    const float emPixels = pixelSize * glyph.Scale * file.SizePerUnit * static_cast<float>(face->units_per_EM);
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(face, 0, ToFixedPoint(emPixels), 0, 0) != 0 ||
         FT_Load_Glyph(face, glyph.Index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||

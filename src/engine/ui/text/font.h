@@ -15,6 +15,7 @@ struct Glyph {
     Typeface Face = Typeface::Body;
     uint32_t Index = 0;
     float Advance = 0;
+    float Scale = 1;  ///< Against the size at which its font draws it.
 };
 
 /// How much of each pixel a glyph covers, top row first.

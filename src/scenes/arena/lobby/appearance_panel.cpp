@@ -19,9 +19,10 @@ Node AppearanceStepper(
     ArenaUI& screen, std::string name, std::string text, void (ArenaUI::*step)(bool) const, Ref<ui::Text>& label) {
     return Row(std::move(name),
         {
-            IconButton("Previous", "arrow_left", Hue::Wood, 32).OnClick(screen, step, false),
-            Group("Value", {Label("Text", std::move(text), Style::Strong).OneLine().Centred().Bind(label)}).Expand(),
-            IconButton("Next", "arrow_right", Hue::Wood, 32).OnClick(screen, step, true),
+            IconButton("Previous", "arrow_left", Hue::Wood, 30).OnClick(screen, step, false),
+            Group("Value", {Label("Text", std::move(text), Style::Strong).TextSize(14).OneLine().Centred().Bind(label)})
+                .Expand(),
+            IconButton("Next", "arrow_right", Hue::Wood, 30).OnClick(screen, step, true),
         })
         .Gap(0)
         .On(Backing::Inset)

@@ -41,10 +41,7 @@ Node BattleTab(ArenaUI& screen, ArenaLayoutMapper& layout) {
         Group("BattleTab", {
                                Dialog("Team", "Arena", {330, 0},
                                    {
-                                       Label("Hint", "Three against three. Choose your allies.", Style::Caption)
-                                           .TextSize(13)
-                                           .OneLine()
-                                           .Centred(),
+                                       Label("Hint", "Choose your two allies.", Style::Body).OneLine().Centred(),
                                        TeammateChoice("TeammateOne", "First teammate", layout.TeammateOneDD),
                                        TeammateChoice("TeammateTwo", "Second teammate", layout.TeammateTwoDD),
                                        fight.OnClick(screen, &ArenaUI::OnFight),

@@ -2,16 +2,14 @@
 #include "scenes/arena/lobby/item_widgets.h"
 #include "scenes/arena/lobby/lobby_panels.h"
 #include "scenes/kit/kit.h"
-#include "scenes/town_ui/town_layout.h"
 
 namespace tavo {
 namespace {
 
 using namespace kit;
 
-/// Over the town's counters, whose room it needs.
-constexpr int kChangeGearOrder = kHudOrder + 10;
-constexpr float kChangeGearWidth = 440;
+constexpr float kChangeGearWidth = 410;
+constexpr float kEquipWidth = 72;
 
 Node DeleteButton() {
     return Owned<LongPressButton>("Delete", [](LongPressButton& button) {
@@ -20,51 +18,47 @@ Node DeleteButton() {
             ring.FillAmount = 0;
         };
         // The ring is wide enough to show around the finger.
-        return IconButton("", "trash", Hue::Red, 32)
+        return IconButton("", "trash", Hue::Red, 36)
+            .With<ui::Button>([](ui::Button& face) { face.PressedShade = kWhite; })
             .Silent()
             .Add({
-                Label("Hint", "Hold", Style::HudSmall).Centred().At(ui::kBottom, {0, -12}),
+                Label("Hint", "Hold", Style::HudSmall).Centred().At(ui::kBottom, {0, -7}),
                 Icon("Progress", "arena/hold_ring", 60).At(ui::kCentre).With<ui::Image>(sweep).Bind(button.FillImage),
             });
     });
 }
 
+Node RowValues() {
+    const auto column = [](Nodes values) { return Column("Column", std::move(values)).Gap(1).Grow(); };
+    const Node main = column(
+        {ItemValue("Armor", "gear/armor", "Armor"), ItemValue("MagicResistance", "gear/magic_resistance", "Resist"),
+            ItemValue("Damage", "gear/damage", "Damage"), ItemValue("AttackSpeed", "gear/attack_speed", "Speed")});
+    const Node second =
+        column({ItemValue("Strength", "gear/strength", "Str"), ItemValue("Dexterity", "gear/dexterity", "Dex")});
+    const Node third =
+        column({ItemValue("Intellect", "gear/intellect", "Int"), ItemValue("Vitality", "gear/vitality", "Vit")});
+    return Row("Values", {main.Grow(1.55f), second, third}).Gap(2);
+}
+
 Node ItemRow() {
-    const auto column = [](Nodes values) { return Column("Values", std::move(values)).Gap(1); };
     const auto kind = [](const std::string& name) {
         return Row(name, {Label(name + "Val", "", Style::Caption).OneLine()});
     };
-    return Row("Item",
+    const Node title = Column("Title",
         {
-            ItemIcon("ArenaItemIcon", 54),
-            Column("Details",
-                {
-                    Label("ItemName", "", Style::Heading).TextSize(15).OneLine(),
-                    Row("Kind", {kind("ArmorGrade"), kind("WeaponType"), kind("Range")}),
-                    Row("Values",
-                        {
-                            column({ItemValue("Armor", "gear/armor", ""),
-                                       ItemValue("MagicResistance", "gear/magic_resistance", ""),
-                                       ItemValue("Damage", "gear/damage", ""),
-                                       ItemValue("AttackSpeed", "gear/attack_speed", "")})
-                                .Grow(3),
-                            column({ItemValue("Strength", "gear/strength", ""),
-                                       ItemValue("Dexterity", "gear/dexterity", "")})
-                                .Grow(2),
-                            column({ItemValue("Intellect", "gear/intellect", ""),
-                                       ItemValue("Vitality", "gear/vitality", "")})
-                                .Grow(2),
-                        })
-                        .Gap(2),
-                })
-                .Gap(0)
-                .Grow(),
-            Group("Discard", {DeleteButton()}).Size(36, theme::kTouch),
-            TextButton("Equip", "Equip").Width(68),
-            Label("Equiped", "Equipped", Style::Strong).TextSize(14).Tint(theme::kGreen).Centred().Width(68),
+            Label("ItemName", "", Style::Heading).TextSize(16).OneLine(),
+            Row("Kind", {kind("ArmorGrade"), kind("WeaponType"), kind("Range")}),
         })
-        .Gap(6)
-        .On(Backing::Card);
+                           .Gap(0);
+    const Node badge = Label("Equiped", "Equipped", Style::Strong).TextSize(13).Tint(theme::kGreen).OneLine().Centred();
+    const Node top = Row("Top", {
+                                    ItemIcon("ArenaItemIcon", 46),
+                                    title.Grow(),
+                                    DeleteButton(),
+                                    TextButton("Equip", "Equip").Size(kEquipWidth, 42),
+                                    badge.Width(kEquipWidth),
+                                });
+    return Column("Item", {top, RowValues()}).Gap(2).On(Backing::Card);
 }
 
 Node EquippedCard() {
@@ -102,9 +96,8 @@ Node EquippedCard() {
 
 Node ChangeGearPanel(ArenaUI& screen, ArenaLayoutMapper& layout) {
     for (size_t i = 0; i < kGearSlots.size(); ++i) screen.ItemPlaceHolders[i] = ui::FindSprite(SlotPlaceholder(i));
-    return Art("ChangeGear")
-        .Tint(kClear)
-        .Order(kChangeGearOrder)
+    return Group("ChangeGear")
+
         .Add({
             Column("Holder",
                 {
@@ -119,7 +112,7 @@ Node ChangeGearPanel(ArenaUI& screen, ArenaLayoutMapper& layout) {
                         .Pad({4, 0, 36, 0}),
                     EquippedCard(),
                     ListOf<ArenaEquipmentListAdapter>(
-                        "Items", ItemRow(), "Nothing fits this slot yet. Forge something in the Gear tab.")
+                        "Items", ItemRow(), "Nothing fits this slot yet. Visit the forge!")
                         .On(Backing::Inset)
                         .Bind(layout.ArenaItemsList),
                     CloseButton().At(ui::kTopRight, {4, 4}).OnClick(screen, &ArenaUI::ConfirmCurrentGear),

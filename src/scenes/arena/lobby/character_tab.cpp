@@ -7,8 +7,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kGearButtonSize = 52;
-constexpr float kGearButtonPitch = 58;
+constexpr float kGearButtonSize = 50;
+constexpr float kGearButtonPitch = 60;
 constexpr size_t kGearButtonsOnLeft = 5;
 
 /// Two columns with the hero between them. The way to the appearance editor takes the tenth place.
@@ -29,14 +29,17 @@ Node GearButtons(ArenaUI& screen) {
     return Group("GearButtons", buttons).Add({InGearColumns(look, kGearSlots.size())});
 }
 
-Node AttributeStepper(
-    ArenaUI& screen, KeshServer::CharacterAttributesEnum attribute, std::string name, std::string title) {
+Node AttributeStepper(ArenaUI& screen, KeshServer::CharacterAttributesEnum attribute, std::string name,
+    std::string title, std::string icon) {
     const int attr = static_cast<int>(attribute);
     return Group(std::move(name),
         {
             Group("Value",
                 {
-                    Label("Title", std::move(title), Style::Caption).Centred().At(ui::kTop, {0, -3}),
+                    Row("Title",
+                        {Icon("Icon", std::move(icon), 16), Label("Name", std::move(title)).TextSize(13).OneLine()})
+                        .Gap(3)
+                        .At(ui::kTop, {0, -5}),
                     Label("Text", "", Style::Hud).TextSize(19).Centred().At(ui::kBottom, {0, 5}),
                 }),
             IconButton("Decrease", "minus", Hue::Red, 30)
@@ -60,12 +63,12 @@ Node Attributes(ArenaUI& screen) {
                     Label("AvailPoints", "", Style::Strong).TextSize(13).Tint(theme::kGreen).OneLine(),
                 })
                 .Gap(theme::kSmallGap),
-            Cells("Points", {110, 52},
+            Cells("Points", {110, 54},
                 {
-                    AttributeStepper(screen, Strength, "Strength", "Strength"),
-                    AttributeStepper(screen, Intellect, "Intellect", "Intellect"),
-                    AttributeStepper(screen, Dexterity, "Dexterity", "Dexterity"),
-                    AttributeStepper(screen, Vitality, "Vitallity", "Vitality"),
+                    AttributeStepper(screen, Strength, "Strength", "Strength", "gear/strength"),
+                    AttributeStepper(screen, Intellect, "Intellect", "Intellect", "gear/intellect"),
+                    AttributeStepper(screen, Dexterity, "Dexterity", "Dexterity", "gear/dexterity"),
+                    AttributeStepper(screen, Vitality, "Vitallity", "Vitality", "gear/vitality"),
                 },
                 2)
                 .Gap(theme::kSmallGap),
@@ -89,7 +92,7 @@ Node TotalLine(const std::string& name, std::string icon, std::string title) {
     return Row(name,
         {
             Icon("Icon", std::move(icon), 17),
-            Label("Title", std::move(title), Style::Caption).OneLine(),
+            Label("Title", std::move(title), Style::Caption).TextSize(13).OneLine(),
             Label(name + "Value", "", Style::Strong).TextSize(14).OneLine().Align(ui::kMiddleRight).Grow(),
         })
         .Gap(3)
@@ -101,7 +104,8 @@ Node Totals() {
     return Column("Totals",
         {
             line({TotalLine("Damage", "gear/damage", "Damage")}),
-            line({TotalLine("Health", "heart", "Health"), TotalLine("AttackSpeed", "gear/attack_speed", "Speed")}),
+            line({TotalLine("AttackSpeed", "gear/attack_speed", "Attack speed")}),
+            line({TotalLine("Health", "heart", "Health")}),
             line({TotalLine("Armor", "gear/armor", "Armor"), TotalLine("MagicRes", "gear/magic_resistance", "Resist")}),
             line({TotalLine("Strength", "gear/strength", "Strength"),
                 TotalLine("Intellect", "gear/intellect", "Intellect")}),
@@ -110,7 +114,7 @@ Node Totals() {
         })
         .Gap(0)
         .On(Backing::Parchment)
-        .Pad(10, 9);
+        .Pad(12, 9);
 }
 
 }  // namespace
@@ -122,8 +126,7 @@ std::string SlotPlaceholder(size_t slot) {
 }
 
 Node CharacterTab(ArenaUI& screen, ArenaLayoutMapper& layout) {
-    const ui::Insets aroundHero{
-        kLobbyTabMargins.Left + 2, kLobbyTabMargins.Top, kLobbyTabMargins.Left + 2, kLobbyTabMargins.Bottom};
+    const ui::Insets aroundHero = ui::Insets::Symmetric(kLobbyTabMargins.Left - 2, 0);
     return Group("CharacterTab", {
                                      Group("CurrentGear", {GearButtons(screen)})
                                          .Fill(ui::kBottomLeft, {2 * kLobbyHeroAcross, 1}, aroundHero)

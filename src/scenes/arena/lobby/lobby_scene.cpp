@@ -6,6 +6,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "scenes/arena/arena_set.h"
 #include "scenes/arena/fighter_template.h"
 #include "scenes/arena/lobby/lobby_panels.h"
@@ -17,12 +18,22 @@ namespace {
 class OffCentreLens final : public Component {
 public:
     void OnAfterFrame() override {
+        constexpr float kFollowRate = 12;
         const Camera& camera = *Object().Get<Camera>();
-        const Vector2 view = camera.PixelViewport().Size();
-        const float halfWidth = std::tan(glm::radians(camera.FieldOfView / 2)) * view.x / std::max(view.y, 1.0f);
-        const float yaw = glm::degrees(std::atan((1 - 2 * kLobbyHeroAcross) * halfWidth));
+        const Vector2 view = glm::max(camera.PixelViewport().Size(), 1.0f);
+        const float wanted =
+            WidePanel->Object().IsActive() ? WidePanel->ScreenRect().Min.x / view.x / 2 : kLobbyHeroAcross;
+        across_ = glm::mix(wanted, across_, std::exp(-kFollowRate * Clock::RealDelta()));
+
+        const float halfWidth = std::tan(glm::radians(camera.FieldOfView / 2)) * view.x / view.y;
+        const float yaw = glm::degrees(std::atan((1 - 2 * across_) * halfWidth));
         Object().SetRotation(FromEuler({0, yaw, 0}) * Object().Parent()->Rotation());
     }
+
+    Ref<ui::Rectangle> WidePanel;  ///< While it is shown, the hero stands in the middle of what it leaves.
+
+private:
+    float across_ = kLobbyHeroAcross;
 };
 
 SceneObject& AddPose(Scene& scene, std::string name, Vector3 position, Vector3 target) {
@@ -33,17 +44,17 @@ SceneObject& AddPose(Scene& scene, std::string name, Vector3 position, Vector3 t
 }
 
 void AddLobbyCamera(Scene& scene, ArenaUI& screen) {
-    const Vector3 mainPlace{0, 1.5f, -4.8f};
-    const Vector3 mainTarget{0, 1.05f, 0};
+    const Vector3 mainPlace{0, 1.5f, -5.2f};
+    const Vector3 mainTarget{0, 1, 0};
     screen.CameraPositions = {
-        AddPose(scene, "MainView", mainPlace, mainTarget), AddPose(scene, "CloseUp", {0, 1.7f, -2.2f}, {0, 1.55f, 0})};
+        AddPose(scene, "MainView", mainPlace, mainTarget), AddPose(scene, "CloseUp", {0, 1.7f, -2.7f}, {0, 1.55f, 0})};
     screen.ArenaCamera = AddPose(scene, "Camera", mainPlace, mainTarget);
 
     SceneObject& lens = screen.ArenaCamera->AddChild("Lens");
     auto& camera = lens.Add<Camera>();
     camera.IsMain = true;
     camera.FieldOfView = 34;
-    lens.Add<OffCentreLens>();
+    lens.Add<OffCentreLens>().WidePanel = screen.Object().Find<ui::Rectangle>("ChangeGear/Holder");
 }
 
 Light& AddLamp(Scene& scene, std::string name, Vector3 angles, Color tint, float intensity) {
@@ -55,11 +66,15 @@ Light& AddLamp(Scene& scene, std::string name, Vector3 angles, Color tint, float
     return light;
 }
 
-/// A warm key light on the face and a cool one from behind, which lifts the hero off the wall.
+/// A warm pool around the dais and a cool light from behind lift the hero out of the dim hall.
 void AddPortraitLight(Scene& scene) {
-    AddLamp(scene, "Key", {32, 35, 0}, Color::Hex(0xFFD9A8), 0.85f).ShadowStrength = 1;
-    AddLamp(scene, "Rim", {20, -125, 0}, Color::Hex(0x7FA8FF), 0.6f);
-    scene.AddObject("Air").Add<Atmosphere>().Air = {.SkyLight = Color::Hex(0x8480AC),
+    AddLamp(scene, "Key", {30, 32, 0}, Color::Hex(0xFFD9A8), 0.6f).ShadowStrength = 1;
+    AddLamp(scene, "Rim", {12, -128, 0}, Color::Hex(0x8FB4FF), 0.9f);
+    Light& pool = AddLamp(scene, "Pool", Vector3(0), Color::Hex(0xFFEBD0), 1.5f);
+    pool.Kind = LightKind::Point;
+    pool.Range = 5;
+    pool.Object().SetPosition({-0.7f, 2, -1.9f});
+    scene.AddObject("Air").Add<Atmosphere>().Air = {.SkyLight = Color::Hex(0x7A769F),
         .GroundLight = Color::Hex(0x8C6850),
         .Zenith = Color::Hex(0x1C1A3E),
         .Haze = Color::Hex(0x2C1E30),

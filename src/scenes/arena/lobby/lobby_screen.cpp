@@ -37,19 +37,24 @@ Node InPlaceOf(std::string behind, const Node& panel) {
     });
 }
 
-/// Extends a tab's content over the town's counters, which are hidden while it is shown.
-Node InPlaceOfCounters(const Node& content) {
-    return content.Fill({.Top = theme::kSmallGap - kLobbyTabMargins.Top}).With<Curtain>([](Curtain& curtain) {
+/// Hides the town's counters while it is shown.
+Node HidingCounters(const Node& panel) {
+    return panel.With<Curtain>([](Curtain& curtain) {
         const UiManager* town = UiManager::Existing();
         if (town) curtain.Behind = town->LayoutMapper->L.Counters->Object().GetOrAdd<ui::FadeGroup>();
     });
 }
 
+/// Extends a tab's content over the room of the town's counters.
+Node InPlaceOfCounters(const Node& content) {
+    return HidingCounters(content.Fill({.Top = theme::kSmallGap - kLobbyTabMargins.Top}));
+}
+
 Node LobbyTabButton(ArenaUI& screen, ArenaUI::Tab tab, std::string name, std::string text, std::string icon) {
     return Art(std::move(name), "arena/tab_inactive")
         .Size(68, 66)
-        .Add({Icon("Icon", std::move(icon), 36).At(ui::kTop, {-1, -7}),
-            Label("Text", std::move(text), Style::HudSmall).Centred().At(ui::kBottom, {-1, 7})})
+        .Add({Icon("Icon", std::move(icon), 36).At(ui::kTop, {-4, -7}),
+            Label("Text", std::move(text), Style::HudSmall).Centred().TextSize(13).At(ui::kBottom, {-4, 7})})
         .OnClick(screen, &ArenaUI::OnSelectTab, tab);
 }
 
@@ -61,10 +66,10 @@ Node TabRail(ArenaUI& screen, ArenaLayoutMapper& layout) {
     return Column("Tabs",
         {
             LobbyTabButton(screen, ArenaUI::kBattleTab, "Battle", "Battle", "arena").Bind(layout.BattleTabButton),
-            LobbyTabButton(screen, ArenaUI::kCharacterTab, "Character", "Character", "helmet")
+            LobbyTabButton(screen, ArenaUI::kCharacterTab, "Character", "Hero", "helmet")
                 .Bind(layout.CharacterTabButton),
             LobbyTabButton(screen, ArenaUI::kSkillsTab, "Skills", "Skills", "book").Bind(layout.SkillsTabButton),
-            LobbyTabButton(screen, ArenaUI::kGearTab, "Gear", "Gear", "forge").Bind(layout.GearTabButton),
+            LobbyTabButton(screen, ArenaUI::kGearTab, "Gear", "Forge", "forge").Bind(layout.GearTabButton),
         })
         .Gap(theme::kSmallGap)
         .At(ui::kMiddleLeft, {0, -16});
@@ -78,7 +83,7 @@ Node WholeTab(std::string name, Nodes content) {
 
 Node BesideHero(const Node& panel) {
     ui::Insets margins = kLobbyTabMargins;
-    margins.Left = theme::kSmallGap - margins.Left;
+    margins.Left = theme::kGap - margins.Left;
     return panel.Fill({2 * kLobbyHeroAcross, 0}, ui::kTopRight, margins);
 }
 
@@ -96,7 +101,10 @@ Node LobbyScreen(ArenaUI& screen, ArenaLayoutMapper& layout) {
                         .Hidden()
                         .Bind(layout.EditAppearanceTabContent),
                 }),
-            InPlaceOf("Main", ChangeGearPanel(screen, layout)).Hidden().Bind(layout.ChangeGearTabContent),
+            InPlaceOf("Main", ChangeGearPanel(screen, layout))
+                .Inside("Holder", HidingCounters(Edit()))
+                .Hidden()
+                .Bind(layout.ChangeGearTabContent),
         });
 }
 

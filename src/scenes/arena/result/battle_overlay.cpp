@@ -2,8 +2,9 @@
 
 #include "arena/hub/common/record_names.h"
 #include "arena/hub/result/arena_loading_manager.h"
+#include "scenes/arena/flourish/entrances.h"
+#include "scenes/arena/flourish/sparks.h"
 #include "scenes/arena/lobby/class_icons.h"
-#include "scenes/arena/result/flourishes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/town_scene.h"
 
@@ -14,6 +15,7 @@ using namespace kit;
 
 /// Over everything of the town's and the lobby's, and under the screen that covers a change of scene.
 constexpr int kBattleOverlayOrder = kStartScreenOrder - 100;
+constexpr int kOverTitleRays = 1;
 constexpr int kTeamSize = 3;
 constexpr float kVersusSeconds = 1.8f;
 
@@ -43,7 +45,7 @@ constexpr std::array<StatisticLook, 3> kStatisticLooks{{{"DamageDone", "Damage d
 Node Avatar(float size) {
     return Group("Profile",
         {
-            Group("Image", {Art("ProfileImage").Tint(kWhite)}).Fill(size * 0.06f),
+            Art("Image").Tint(theme::kInk).Add({Art("ProfileImage", "profile")}).Fill(size * 0.06f),
             Art("Frame", "arena/portrait_frame"),
         })
         .Size(size);
@@ -53,23 +55,28 @@ Node HeroName(float size, Vector2 alignment) {
     return Group("Name", {Label("NameText", "", Style::Hud).TextSize(size).OneLine().Align(alignment)});
 }
 
+/// A band from the screen's edge to the bolt.
 Node VersusPlate(const Side& side, int place) {
-    constexpr float kFromMiddle = 62;
-    constexpr float kPitch = 92;
-    constexpr float kSlant = 14;  // Along the bolt that divides the screen.
+    constexpr float kFromMiddle = 66;
+    constexpr float kPitch = 0.26f;  // Of the screen's height.
+    constexpr float kSlant = 14;
+    constexpr float kOverhang = 40;
     const auto above = static_cast<float>(1 - place);
     const bool left = side.Outward < 0;
-    const ui::Insets between = left ? ui::Insets{22, 0, 78, 0} : ui::Insets{78, 0, 22, 0};
+    const auto across = [left](float outer, float inner) {
+        return left ? ui::Insets{outer, 0, inner, 0} : ui::Insets{inner, 0, outer, 0};
+    };
     const Node plate = Art(fmt::format("{}{}", side.Name, place), side.Plate)
-                           .Size(176, 62)
+                           .Height(58)
                            .Add({
-                               Avatar(78).At(side.Inner(), {-side.Outward * 4, 0}),
-                               HeroName(17, ui::kCentre).Fill(between),
-                               Icon("ClassIcon", "", 42).At(side.Outer(), {side.Outward * 20, 0}),
+                               Avatar(84).At(side.Inner(), {-side.Outward * 6, 0}),
+                               HeroName(22, side.Inner()).Fill(across(kOverhang + theme::kSmallGap, 90)),
+                               Icon("ClassIcon", "", 38).At(side.Inner(), {side.Outward * 54, -31}),
                            });
-    const Vector2 home{side.Outward * kFromMiddle + above * kSlant - side.Outward * 8, above * kPitch};
+    const ui::Insets margins = across(-kOverhang, kFromMiddle + side.Outward * above * kSlant);
+    const Vector2 from{left ? 0 : 0.5f, 0.52f + above * kPitch};
     return SlidingIn(
-        plate.At(ui::kCentre, home).Pivot(side.Inner()), {side.Outward * 320, 0}, 0.08f * static_cast<float>(place));
+        plate.Fill(from, from + Vector2(0.5f, 0), margins), {side.Outward * 320, 0}, 0.08f * static_cast<float>(place));
 }
 
 Node VersusScreen(ArenaLoadingManager& overlay) {
@@ -77,13 +84,13 @@ Node VersusScreen(ArenaLoadingManager& overlay) {
         return Repeat(kTeamSize, [&](int place) { return VersusPlate(side, place).Bind(panels); });
     };
     const Node crest =
-        Icon("Crest", "arena/crest", 124).At(ui::kCentre).Add({Label("Text", "VS", Style::Display).Centred()});
+        Icon("Crest", "arena/crest", 124).At(ui::kCentre, {0, 8}).Add({Label("Text", "VS", Style::Display).Centred()});
     return Art("Versus", "arena/versus")
-        .Add({Sunburst(theme::kGold.WithAlpha(0.5f), 390)})
+        .Add({Sunburst(theme::kGold.WithAlpha(0.5f), 390),
+            Group("Embers").With<RisingEmbers>([](RisingEmbers& embers) { embers.SetColor(theme::kOrange); })})
         .Add(team(kAllies, overlay.TeamAProfileHolders))
         .Add(team(kFoes, overlay.TeamBProfileHolders))
-        .Add({StampedIn(crest, 0.3f),
-            Label("Hint", "Prepare for battle", Style::Title).Centred().At(ui::kBottom, {0, 18})});
+        .Add({StampedIn(crest, 0.3f), Ribbon("Hint", "Prepare for battle!").At(ui::kBottom, {0, 2})});
 }
 
 Node StatisticBar(const StatisticLook& look) {
@@ -109,7 +116,7 @@ Node ResultColumn(const Side& side, ArenaLoadingManager::Panels& profiles, Arena
                               bars.Bind(statistics),
                           })
                           .Bind(profiles);
-    return Column(side.Name, Nodes(kTeamSize, card)).Gap(3).Width(310);
+    return Column(side.Name, Nodes(kTeamSize, card)).Gap(3).Grow();
 }
 
 Node ResultScreen(ArenaLoadingManager& overlay) {
@@ -140,7 +147,8 @@ Node ResultScreen(ArenaLoadingManager& overlay) {
                 })
                 .Gap(theme::kSmallGap)
                 .Align(ui::kBottom)
-                .Fill(theme::kSafeMargin),
+                .Order(kOverTitleRays)
+                .Fill({0.04f, 0}, {0.96f, 1}, ui::Insets::Symmetric(0, theme::kSafeMargin)),
         })
         .Tint(theme::kDim.WithAlpha(0.72f));
 }
@@ -186,6 +194,7 @@ ArenaLoadingManager& AddBattleOverlay(Scene& scene) {
                 .Hidden()
                 .Bind(overlay.ResultsTitleHolder),
             VersusScreen(overlay)
+                .Order(kOverTitleRays + 1)
                 .Fade()
                 .Hidden()
                 .Bind(overlay.LoadingScreenHolder)

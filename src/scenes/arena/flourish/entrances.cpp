@@ -1,4 +1,4 @@
-#include "scenes/arena/result/flourishes.h"
+#include "scenes/arena/flourish/entrances.h"
 
 #include "engine/time/clock.h"
 #include "engine/time/tween.h"
