@@ -25,12 +25,12 @@ void DirovIndicator::OnAfterFrame() {
 void DirovIndicator::MovePanel() const {
     if (!TargetCamera) return;
     const Vector3 point = TargetCamera->WorldToScreenPoint(AttachedBuilding->Object().Position() + Correction);
-    // What lies behind the camera would be mirrored onto the screen.
-    MainPanel->SetActive(point.z > 0);
-    if (point.z <= 0) return;
-    const float scale = std::clamp(BaseScale / point.z, MinScale, MaxScale);
+    const float scale = point.z > 0 ? std::clamp(BaseScale / point.z, MinScale, MaxScale) : MinScale;
     MainPanel->SetPosition({point.x, point.y, 0});
     MainPanel->SetLocalScale({scale, scale, 1});
+    // What lies behind the camera would be mirrored onto the screen.
+    const Rect pin = ui::Rectangle::Of(*MainPanel).ScreenRect();
+    MainPanel->SetActive(point.z > 0 && TargetCamera->PixelViewport().Intersection(pin) == pin);
 }
 
 void DirovIndicator::OnIndicatorClicked() {
