@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "core/hub/static_manager.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/platform/environment.h"
@@ -54,8 +55,12 @@ void RunInWindow(const Options& options) {
     Log::Info("Running at {}x{}, with the data in {}", Screen::Width(), Screen::Height(), DataFolder().string());
 
     WallClock::time_point frameStart = WallClock::now();
+    bool townShown = false;
     Engine::Current().On(FramePhase::Draw).Add([&] {
-        if (window.IsVisible()) ShowFrame(window, frameStart);
+        if (!window.IsVisible()) return;
+        ShowFrame(window, frameStart);
+        const StaticManager* hub = StaticManager::Existing();
+        if (hub && hub->FirstTimeDone && !std::exchange(townShown, true)) Log::Info("The town is on the screen");
     });
     while (!quitSignalled && window.Poll()) {
         const WallClock::time_point lastStart = std::exchange(frameStart, WallClock::now());

@@ -38,27 +38,18 @@ protected:
         return Run({InstallFolder() / "bin/tavo-server", "--port", port, "--web-port", "0", "--data-dir", "server"});
     }
 
-    /// What follows `label` in the line of `program`'s output that holds it.
-    static std::string Printed(const test::Process& program, const std::string& label) {
-        EXPECT_TRUE(program.WaitForOutput(label)) << program.Output();
-        const std::string output = program.Output();
-        const size_t start = output.find(label) + label.size();
-        return output.substr(start, output.find('\n', start) - start);
-    }
-
     std::string display;
 };
 
 TEST_F(RealPrograms, GoFromTheLoginPanelToTheFirstStateAndSurviveAKilledServer) {
     const Vector2Int button = LoginButtonAt("Play Games Login");
     test::Process screen = Run({"Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", "-noreset"});
-    ASSERT_TRUE(screen.WaitForOutput("\n"));
-    display = ":" + Printed(screen, "");
+    display = ":" + screen.Printed("");
 
     test::Process firstServer = RunServer("0");
-    const std::string port = Printed(firstServer, "server 127.0.0.1:");
+    const std::string port = firstServer.Printed("server 127.0.0.1:");
     test::Process game = Run({InstallFolder() / "bin/tavo", "--verbose", "--size", "640x360", "--data-dir", "game",
-                              "--server", "127.0.0.1:" + port, "--web", Printed(firstServer, "web ")});
+                              "--server", "127.0.0.1:" + port, "--web", firstServer.Printed("web ")});
     ASSERT_TRUE(game.WaitForOutput("Running")) << game.Output();
 
     for (int clicks = 0; clicks < 60 && game.Count("ButtonClick") == 0; ++clicks) {

@@ -69,4 +69,13 @@ bool Process::WaitForOutput(std::string_view part, int times) const {
     return true;
 }
 
+std::string Process::Printed(std::string_view label) const {
+    if (!WaitForOutput(label) || !WaitForOutput("\n")) {
+        throw std::runtime_error("No \"" + std::string(label) + "\" in:\n" + Output());
+    }
+    const std::string output = Output();
+    const size_t start = output.find(label) + label.size();
+    return output.substr(start, output.find('\n', start) - start);
+}
+
 }  // namespace tavo::test

@@ -28,6 +28,8 @@ public:
     int Count(std::string_view part) const;
     /// False after a minute.
     bool WaitForOutput(std::string_view part, int times = 1) const;
+    /// Waits for `label` and returns the rest of its line. Throws std::runtime_error, with the output, when none comes.
+    std::string Printed(std::string_view label) const;
 
 private:
     TemporaryFolder outputFolder_;
