@@ -88,6 +88,9 @@ void UiManager::OnPanelOpened(GamePanel panel) {
 }
 
 void UiManager::CloseAll(GamePanel except) {
+    // Upright the workshop is always open, and tidying it up hides the builder and the quests.
+    const PanelEntry* kept = FindPanel(except);
+    const bool keptOpen = kept && IsOpen(Widgets().*kept->Widget);
     for (const PanelEntry& entry : kPanels) {
         if (entry.Panel == except) continue;
         const Ref<ui::Rectangle>& widget = Widgets().*entry.Widget;
@@ -99,6 +102,7 @@ void UiManager::CloseAll(GamePanel except) {
             TogglePanel(entry.Panel);
         }
     }
+    if (keptOpen) SetShown(Widgets().*kept->Widget, true);
 }
 
 void UiManager::SetSelectedTab() const {

@@ -29,6 +29,7 @@ void UiManager::FollowOrientation() {
     const IngameUiLayout& widgets = Widgets();
     if (std::exchange(IsLandscape, landscape) != landscape) {
         UpdateUi(true);
+        CatchUpWorkshopPopUps();
         CatchUpMarket();
         if (IsOpen(widgets.SettingsPanel)) SettingsManager::Instance()->PopulateSettings();
     }

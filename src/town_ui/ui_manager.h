@@ -102,6 +102,7 @@ public:
 
     // placement/
     SceneObject* GetBuildingPlacementUI(BuildingsBehaviour& target) override;
+    void KeepPlacementUIInView() override;
     void ReleaseBuildingPlacementUI() override;
     void OnDirovReady(BuildingsBehaviour& behaviour) override;
     /// Null stands for the buildings that are gone.
@@ -130,6 +131,7 @@ public:
     void ConfirmOrderCancelation();
 
     // market/
+    static bool IsMarketUnlocked();
     void ShowHideAuctionHouse();
     void SelectAHTab(int tab);
     /// Opens the market on the item of the search-or-craft pop-up.
@@ -180,7 +182,11 @@ private:
     // workshop/
     void RefreshWorkshop();
     void ShowQueueTotals() const;
+    /// After a turn: a pop-up left open in this layout must show what its buttons now act on.
+    void CatchUpWorkshopPopUps() const;
     void ShowHideSearchOrCraft();
+    void FillSearchOrCraft() const;
+    void FillOrderCancelation() const;
     void FillWorkshopLists() const;
     void ShowRecipe(bool scroll);
     void SendOrder(int64_t amount);

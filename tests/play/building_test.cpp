@@ -98,6 +98,18 @@ TEST_P(BuildingByTouch, BuildsACottageOnFreeLandAndWatchesTheScaffoldGo) {
     EXPECT_FALSE(player.SeesWidget("InfoPanel"));
 }
 
+TEST_P(BuildingByTouch, ThePlacementControlsStayWithinReach) {
+    Enter();
+    const Vector3 home = Standing().Object().Position();
+    StartMoving();
+    test::LookAt(player, {home.x + 14, home.z + 14}, 22);
+    for (const char* control : {"Placement/Move", "Placement/RotateLeft", "ConfirmationPanel/Build"}) {
+        EXPECT_TRUE(player.CanTap(control)) << control;
+    }
+    player.Tap("ConfirmationPanel/Cancel");
+    EXPECT_EQ(Standing().Object().Position(), home);
+}
+
 TEST_P(BuildingByTouch, MovesABuildingUnlessCancelledOrRefused) {
     Enter();
     const Vector3 home = Standing().Object().Position();

@@ -69,6 +69,24 @@ protected:
 /// For what does not depend on the orientation, or turns the screen itself.
 class MarketRules : public Market {};
 
+TEST_P(Market, TheSellTabFollowsTheChosenItem) {
+    EnterTown();
+    OpenOn("Plank");
+    player.Tap("SellTab");
+    player.Fill("SellForm/Amount", "12");
+    player.Fill("SellForm/Price", "9");
+    Choose("Stone Block");
+    EXPECT_EQ(Shown().AHSellAmountField->GetText(), "0");
+    EXPECT_FALSE(player.CanTap("SellForm/Sell"));
+
+    UiManager& manager = *UiManager::Instance();
+    manager.OnQuestItemSelect(kPlankId, 0);
+    player.Tap("ItemSelect/Button Cancel");
+    manager.ShowHideWindow(GamePanel::AuctionHousePanel);
+    const int sold = manager.SelectedItemToCraft ? kPlankId : -1;
+    EXPECT_EQ(Shown().AHSellItemImage->GetSprite(), manager.CraftablesSO.GetCraftableById(sold));
+}
+
 TEST_P(Market, TheAmountToBuyIsPricedAcrossTheRowsAndBought) {
     const test::LogCapture log;
     EnterTown();

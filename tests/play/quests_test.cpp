@@ -5,6 +5,7 @@
 #include "town/quests/quest_placement_behaviour.h"
 #include "town_ui/quests/quest_list_adapter.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/countdown.h"
 
 namespace tavo {
 namespace {
@@ -89,6 +90,25 @@ TEST_P(Quests, AnOrderIsDeliveredOnceItsItemsAreThere) {
     EXPECT_EQ(log.Count("CompleteOrderQuest"), 1);
 }
 
+TEST_P(Quests, ALongOrderScrollsAndItsCellsOutlastMessages) {
+    GiveOrder({.AvailableUntil = kNoExpiry, .RequiredItems = {{kPlankId, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}}}, 3);
+    EnterTown();
+    player.Tap("Buttons/Quests");
+    player.ScrollToText("Quest/Goods", "0/9");
+
+    // A message between the press and the release must leave the cell under the finger.
+    const Ref<SceneObject> cell = FirstOrder().ItemHolder->Child(4);
+    Prepare([](server::Player& saved) { saved.Inventory.CraftedItems[5] = 2; });
+    player.WaitForText("2/9");
+    ASSERT_TRUE(cell);
+    player.TapText("2/9");
+    EXPECT_EQ(UiManager::Instance()->CraftableAmountAH, 7);
+
+    player.Tap("ItemSelect/Close");
+    player.Tap("QuestPanel/Close");
+    EXPECT_FALSE(player.SeesWidget("QuestPanel"));
+}
+
 TEST_P(Quests, AVisitorIsPaidOnlyWithEnoughDirovAndOnlyOnce) {
     const test::LogCapture log;
     SetDirov(0);
@@ -125,8 +145,6 @@ TEST_P(QuestLooks, AVisitorsWaresShowTheirAmountsAndLeadToSearchOrCraft) {
     const auto quest = Visit(MapQuest::QuestType::DirovToItems);
     const auto [itemId, amount] = quest->Items.front();
     EXPECT_EQ(player.Reads("Map Quest/Rewards/Amount"), std::to_string(amount));
-    // A pin over a distant building may rightly hang over the screen's edge.
-    for (SceneObject* pin : test::ObjectsAt("DirovIndicator")) pin->SetActive(false);
     player.ScreenshotAllSizes("map_quest");
     const Vector2 start = player.PointOf("Map Quest/Bubble");
     player.Drag({200, 200}, {60, 420});

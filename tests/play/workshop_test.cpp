@@ -5,6 +5,7 @@
 #include "protocol/messages/town_requests.h"
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
+#include "tests/support/log_capture.h"
 #include "town_ui/recipe_tree/craft_ui_drawer.h"
 #include "town_ui/ui_manager.h"
 #include "town_ui/workshop/crafting_order_adapter.h"
@@ -167,6 +168,36 @@ TEST_P(Workshop, CraftingFromThePopUpKeepsTheItemWhileTheWorkshopIsOpen) {
     player.Step(2);
     EXPECT_TRUE(player.Sees("Wheel", "Craftables"));
     EXPECT_TRUE(player.Sees("Wheel", "Diagram"));
+}
+
+TEST_P(Workshop, APopUpLeftOpenThroughATurnShowsWhatItActsOn) {
+    Prepare(server::MakeRich);
+    OpenWorkshop();
+    Choose("Tier 1");
+    Choose("Plank");
+    Order("x10");
+    Order("x5");
+    player.TapText("x10", "Queue");
+    player.Turn();
+    if (IsUpright()) player.Tap("Buttons/Crafting");
+    player.TapText("x5", "Queue");
+    player.Turn();
+    EXPECT_EQ(player.Reads("OrderCancelation/Details"), "Plank x5");
+
+    player.TapText("Cancel it");
+    player.Turn();
+    EXPECT_FALSE(player.SeesWidget("OrderCancelation"));
+}
+
+TEST_P(Workshop, WithNothingChosenTheSheetIsQuietlyEmpty) {
+    const test::LogCapture log;
+    OpenWorkshop();
+    Choose("Tier 1");
+    Choose("Plank");
+    UiManager::Instance()->OnQuestItemSelect(kWheelId, 2);
+    player.Tap("ItemSelect/Close");
+    EXPECT_TRUE(player.SeesWidget("Diagram/Hint"));
+    EXPECT_EQ(log.Count("Entry not found"), 0);
 }
 
 TEST_P(Workshop, FitsEveryScreen) {

@@ -31,7 +31,7 @@ bool HasItems(const MapInventory& inventory, const Dictionary<int, int>& items) 
 
 bool CanBeBuilt(const Building& building) {
     const StaticManager& hub = *StaticManager::Instance();
-    return HasPrice(OrEmpty(OrEmpty(hub.LoggedUser).Wallet), building) && HasPopulation(hub, building) &&
+    return HasPrice(hub.PlayerWallet(), building) && HasPopulation(hub, building) &&
            HasItems(*hub.Inventory, building.RequiredItems) &&
            (!building.DirovPrice || hub.Inventory->DirovCrystals >= *building.DirovPrice);
 }

@@ -28,6 +28,11 @@ struct ServerState {
     std::shared_ptr<KeshServer::AdsUpdate> AdsUpdateData = std::make_shared<KeshServer::AdsUpdate>();
     std::shared_ptr<KeshServer::ArenaDataUpdate> ArenaData = std::make_shared<KeshServer::ArenaDataUpdate>();
 
+    /// These two read as a new player's until the server has sent them.
+    const KeshServer::LevelDetails& PlayerLevel() const { return OrEmpty(OrEmpty(LoggedUser).LevelDets); }
+    const KeshServer::Wallet& PlayerWallet() const { return OrEmpty(OrEmpty(LoggedUser).Wallet); }
+    bool IsAtTopLevel() const { return PlayerLevel().ExperienceNeeded == -1; }
+
     /// The catalogue's first entry for that kind and level, or null.
     std::shared_ptr<KeshServer::Building> FindAvailableBuilding(int buildingId, int level) const;
 

@@ -32,7 +32,7 @@ void RateUsDialog::Close(int stars) {
 
 void RateUsDialog::OnRemindMeLater() {
     const StaticManager& hub = *StaticManager::Instance();
-    const int level = OrEmpty(OrEmpty(hub.LoggedUser).LevelDets).Level;
+    const int level = hub.PlayerLevel().Level;
     const int levelsToWait = OrEmpty(OrEmpty(hub.SharedAppSettings).RateUsSettings).ShowAgainAfter;
     LocalSettings::SetInt(Constants::Prefs::RateUs::ShowAtLevel, SaturatingAdd(level, levelsToWait));
     Object().SetActive(false);

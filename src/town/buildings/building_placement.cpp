@@ -50,6 +50,7 @@ void BuildingsBehaviour::FollowWithPanels() const {
     if (!PlacementPanel || !ConfirmationPanel || !TargetCamera) return;
     PlacementPanel->SetPosition(TargetCamera->WorldToScreenPoint(Object().Position() + kPlacementPanelOffset));
     ConfirmationPanel->SetPosition(TargetCamera->WorldToScreenPoint(Object().Position() + kConfirmationPanelOffset));
+    if (WorldInterface* ui = BuildingsManager::ConnectedInterface()) ui->KeepPlacementUIInView();
 }
 
 void BuildingsBehaviour::OnMoveDown() {

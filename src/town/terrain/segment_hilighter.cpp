@@ -12,7 +12,7 @@ namespace tavo {
 
 void SegmentHilighter::Init(int64_t price, Vector2Int segmentPosition) {
     using KeshServer::OrEmpty;
-    const int64_t coins = OrEmpty(OrEmpty(StaticManager::Instance()->LoggedUser).Wallet).Coins;
+    const int64_t coins = StaticManager::Instance()->PlayerWallet().Coins;
     PriceValue->SetColor(coins < price ? TooDearColor : AffordableColor);
     PriceValue->SetText(KeshServer::Utilities::ToMoneyFormat(price));
     SavedPosition = segmentPosition;

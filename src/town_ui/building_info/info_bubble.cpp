@@ -4,6 +4,7 @@
 #include "engine/ui/layout/layout.h"
 #include "town/buildings/buildings_behaviour.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/map_room.h"
 
 namespace tavo {
 namespace {
@@ -13,7 +14,6 @@ constexpr float kPivotOnTheRight = -0.35f;
 constexpr float kPivotOnTheLeft = 1.35f;
 constexpr float kReachInWidths = 1.5f;
 constexpr float kReachMargin = 10;
-constexpr float kBubbleMargin = 6;
 constexpr float kArrowClearance = 24;  ///< From the bubble's corners.
 
 void PutBeside(ui::Rectangle& panel, float pivot) {
@@ -44,7 +44,7 @@ void FitRows(ui::Rectangle& panel, float mostHeight) {
 /// Puts the pivot at `point`, or as near to it as keeps the panel within `room`.
 void PlaceWithin(ui::Rectangle& panel, Vector2 point, const Rect& room) {
     const Rect edges = panel.LocalRect();
-    const Vector2 position = glm::max(glm::min(point, room.Max - edges.Max), room.Min - edges.Min);
+    const Vector2 position = point + MoveInto(room, {point + edges.Min, point + edges.Max});
     panel.Object().SetPosition(Vector3(position * Screen::PixelsPerDp(), 0));
 
     const float travel = std::max(0.0f, panel.Height() / 2 - kArrowClearance);
@@ -92,15 +92,13 @@ void UiManager::MoveInfoPanel() const {
     if (!InfoTarget || !TargetCamera) return;
     const float scale = Screen::PixelsPerDp();
     const Vector2 point = Vector2(TargetCamera->WorldToScreenPoint(InfoTarget->Position() + RightCorrection)) / scale;
-    const Rect map = TargetCamera->PixelViewport();
-    const float underCounters = IsLandscape ? Widgets().Counters->Height() : 0;
-    const Rect room = ui::Insets{kBubbleMargin, kBubbleMargin + underCounters, kBubbleMargin, kBubbleMargin}.Shrink(
-        {map.Min / scale, map.Max / scale});
+    const Rect pixels = MapRoom();
+    const Rect room{pixels.Min / scale, pixels.Max / scale};
 
     auto& panel = *MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
     ui::FlushLayout();
     FitRows(panel, room.Height());
-    ChooseSide(panel, point.x, map.Width() / scale);
+    ChooseSide(panel, point.x, Screen::Size().x / scale);
     PlaceWithin(panel, point, room);
 }
 

@@ -75,7 +75,7 @@ std::string DirovYield(const KeshServer::DirovInfo& dirov) {
 }  // namespace
 
 std::string PriceText(const Building& building, const ServerState& state) {
-    const KeshServer::Wallet& wallet = OrEmpty(OrEmpty(state.LoggedUser).Wallet);
+    const KeshServer::Wallet& wallet = state.PlayerWallet();
     const bool inCoins = building.Currency == KeshServer::Wallet::GameCurrency::Coins;
     const int64_t price = building.Price.value_or(0);
     const bool lacking = (inCoins ? wallet.Coins : wallet.Diamonds) < price;
@@ -119,7 +119,7 @@ std::string TitleOf(const Building& building) {
 }
 
 bool IsLocked(const Building& building, const ServerState& state) {
-    return building.RequiredLevel > OrEmpty(OrEmpty(state.LoggedUser).LevelDets).Level;
+    return building.RequiredLevel > state.PlayerLevel().Level;
 }
 
 }  // namespace tavo

@@ -1,5 +1,4 @@
 #include "base/number_formats.h"
-#include "base/scene_helpers.h"
 #include "engine/core/numbers.h"
 #include "engine/input/selectable.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -79,7 +78,7 @@ void ChooseColor(SceneObject& swatch, const Ref<SceneObject>& chooser, const Ref
 void UiHelper::PopulatePaintPanel(BuildingsBehaviour& buildingsBehaviour) {
     InfoPanelParts& parts = Parts();
     SceneObject& content = *parts.MapInfoUI->Find(kBubbleContent);
-    ClearRows(content);
+    DiscardChildren(content);
     buildingsBehaviour.ShowHideTiles(false);
     SceneObject& chooser = parts.ColorChooserPrefab.Instantiate(&content);
     parts.ColorChooser = chooser;
@@ -111,8 +110,7 @@ void UiHelper::SetPaintCost(ui::Text& costText, ui::Button& acceptButton, Buildi
     }
     costText.SetText(text);
     acceptButton.SetInteractable(cost != 0);
-    acceptButton.OnClick.Clear();
-    acceptButton.OnClick.Add(buildingsBehaviour, &OrderPaint);
+    FreshClick(acceptButton).Add(buildingsBehaviour, &OrderPaint);
 }
 
 }  // namespace tavo

@@ -5,13 +5,13 @@
 #include "base/scene_helpers.h"
 #include "base/time_formats.h"
 #include "core/hub/static_manager.h"
-#include "engine/core/numbers.h"
 #include "protocol/connection/network_manager.h"
 #include "protocol/messages/town_requests.h"
 #include "services/services.h"
 #include "town/buildings/buildings_behaviour.h"
-#include "town_ui/recipe_tree/tree_diagram_item.h"
+#include "town_ui/recipe_tree/required_items.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/countdown.h"
 
 namespace tavo {
 namespace {
@@ -19,6 +19,7 @@ namespace {
 /// The grove, the quarry and the mine: taken over rather than upgraded, and never moved.
 constexpr int kFirstCapturable = 1000;
 constexpr int kLastCapturable = 1002;
+constexpr float kCountdownStepSeconds = 1;
 
 const KeshServer::Building* NextLevelOf(const KeshServer::Building& placed) {
     const StaticManager& hub = *StaticManager::Instance();
@@ -38,8 +39,7 @@ std::function<void()> ReportAndSend(std::string_view analyticsEvent, Request req
 }
 
 void ShowUpgradePrice(ui::Button& button, int64_t price, bool capture) {
-    const bool lacking =
-        KeshServer::OrEmpty(KeshServer::OrEmpty(StaticManager::Instance()->LoggedUser).Wallet).Coins < price;
+    const bool lacking = StaticManager::Instance()->PlayerWallet().Coins < price;
     button.SetInteractable(!lacking);
     button.Object().Find<ui::Text>("Text")->SetText(
         fmt::format("{}: {}<color={}>{}</color>", capture ? "Capture" : "Upgrade", InlineSprites::GoldSprite,
@@ -52,22 +52,18 @@ InfoPanelParts& UiHelper::Parts() {
     return EngineState<InfoPanelParts>();
 }
 
-void UiHelper::ClearRows(SceneObject& content) {
-    // They last until the end of the frame, and must take no room meanwhile.
-    for (SceneObject* row : content.Children()) row->SetActive(false);
-    KeshServer::EngineExtensions::DestroyChilldren(content);
-}
-
 void UiHelper::PopulateBuildingsInfoPanel(int64_t population, const BuildingDisplay& display, Tween& timerTween) {
     const bool placed = static_cast<bool>(display.IngameBuildingData.SpawendObject);
-    ClearRows(display.Content);
+    DiscardChildren(display.Content);
     display.InfoPanel.Find<ui::Text>(placed ? "Header/Name" : "MainPanel/Header/Name")
         ->SetText(TitleOf(display.Building));
 
     if (!placed) {
         for (const InfoRow& row : RequirementRows(display.Building, *StaticManager::Instance(), population)) {
             AddRow(display, row);
-            if (row.Is == InfoRow::Kind::Items) AddRequiredItems(display);
+            if (row.Is != InfoRow::Kind::Items) continue;
+            ShowRequiredItems(Parts().HorizontalItemHolderPrefab.Instantiate(&display.Content),
+                              Parts().CraftableIconPrefab, display.Building.RequiredItems);
         }
     }
     for (const InfoRow& row : BenefitRows(display.Building)) AddRow(display, row);
@@ -76,7 +72,8 @@ void UiHelper::PopulateBuildingsInfoPanel(int64_t population, const BuildingDisp
     AddButtons(display);
     if (display.State == BuildingState::UnderConstruction && display.Building.CompletionTS > 0) {
         timerTween.Kill();
-        timerTween = AddCountdown(display);
+        const auto timeLeft = [end = *display.Building.CompletionTS] { return KeshServer::Utilities::ToTimeLeft(end); };
+        timerTween = KeepWriting(AddRow(display, {"Time to build:  ", ""}), kCountdownStepSeconds, timeLeft);
     }
 }
 
@@ -90,19 +87,6 @@ ui::Text& UiHelper::AddRow(const BuildingDisplay& display, const InfoRow& row) {
     auto& value = *line.Find<ui::Text>("InfoRight");
     value.SetText(row.Value);
     return value;
-}
-
-void UiHelper::AddRequiredItems(const BuildingDisplay& display) {
-    SceneObject& strip = Parts().HorizontalItemHolderPrefab.Instantiate(&display.Content);
-    for (const auto& [id, amount] : display.Building.RequiredItems) {
-        const int64_t held = StaticManager::Instance()->Inventory->GetItemAmount(id);
-        const int missing = ToInt32(std::max<int64_t>(0, SaturatingSubtract(int64_t{amount}, held)));
-        Parts()
-            .CraftableIconPrefab.Instantiate(&strip)
-            .Get<Lorvane::TreeDiagramItem>()
-            ->StandAlone(id, amount, WeakBind(UiManager::Instance(), &UiManager::OnQuestItemSelect, id, missing))
-            .TavoInit();
-    }
 }
 
 void UiHelper::AddButtons(const BuildingDisplay& display) {
@@ -130,15 +114,6 @@ void UiHelper::AddButtons(const BuildingDisplay& display) {
     offer("Button Paint", paint.RoofPaintPrice != -1 || paint.WallsPaintPrice != -1,
           WeakBind(display.BuildingBehaviour, &UiHelper::PopulatePaintPanel));
     if (priced) ShowUpgradePrice(upgrade, *next->Price, capture);
-}
-
-Tween UiHelper::AddCountdown(const BuildingDisplay& display) {
-    ui::Text& value = AddRow(display, {"Time to build:  ", ""});
-    const auto write = WeakBind(value, [end = *display.Building.CompletionTS](ui::Text& text) {
-        text.SetText(KeshServer::Utilities::ToTimeLeft(end));
-    });
-    write();
-    return Tween::Sequence().AppendInterval(1).AppendCallback(write).SetLoops(Tween::kForever).BindTo(value);
 }
 
 }  // namespace tavo

@@ -52,12 +52,9 @@ public:
 
 private:
     static InfoPanelParts& Parts();
-    static void ClearRows(SceneObject& content);
     /// Returns the text of its value.
     static ui::Text& AddRow(const BuildingDisplay& display, const InfoRow& row);
-    static void AddRequiredItems(const BuildingDisplay& display);
     static void AddButtons(const BuildingDisplay& display);
-    static Tween AddCountdown(const BuildingDisplay& display);
 };
 
 }  // namespace tavo

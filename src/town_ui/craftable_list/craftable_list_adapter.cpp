@@ -122,8 +122,7 @@ void CraftableListAdapter::UpdateViewsHolder(CraftableItemViewsHolder& row) {
 void CraftableListAdapter::ShowHeader(CraftableItemViewsHolder& row, const std::shared_ptr<CraftableItem>& header) {
     row.TierTitle->SetText(fmt::format("Tier {}", header->Tier));
     row.TierArrow->Object().SetEulerAngles({0, 0, IsExpanded(*header) ? 0 : kCollapsedArrowAngle});
-    row.TierBackground->OnClick.Clear();
-    row.TierBackground->OnClick.Add(this, [header](CraftableListAdapter& list) {
+    FreshClick(*row.TierBackground).Add(this, [header](CraftableListAdapter& list) {
         UiManager::PlaySound(UiManager::SFXSound::ButtonClick);
         list.OnTierClicked(*header);
     });
@@ -139,8 +138,7 @@ void CraftableListAdapter::ShowCraftable(CraftableItemViewsHolder& row, const Cr
     row.CraftableImage->SetSprite(manager.CraftablesSO.GetCraftableById(id));
     row.AmountOwned->SetText(inventory ? std::to_string(inventory->GetItemAmount(id)) : "?");
     row.SetSelected(manager.SelectedItemToCraft && manager.SelectedItemToCraft->CraftableId == id);
-    row.BackgroundImageButton->OnClick.Clear();
-    row.BackgroundImageButton->OnClick.Add(this, [id, tapped = Ref(row)](const CraftableListAdapter& list) {
+    FreshClick(*row.BackgroundImageButton).Add(this, [id, tapped = Ref(row)](const CraftableListAdapter& list) {
         list.UnselectAll();
         UiManager::Instance()->OnCraftableSelect(id, false, 0);
         if (tapped) tapped->SetSelected(true);

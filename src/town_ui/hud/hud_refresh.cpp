@@ -17,15 +17,16 @@ using KeshServer::Utilities::ToMoneyFormat;
 /// The part of the hourglass's picture that the sand takes up.
 constexpr float kHourglassEmpty = 0.12f;
 constexpr float kHourglassFull = 0.88f;
-constexpr int64_t kTopLevelExperience = -1;
+
 constexpr int kMostResultsOnBadge = 9;
 
 float Fraction(int64_t part, int64_t whole) {
     return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
 }
 
-void ShowLevel(const HudWidgets& widgets, const KeshServer::LevelDetails& level, bool instant) {
-    const bool rises = level.ExperienceNeeded != kTopLevelExperience;
+void ShowLevel(const HudWidgets& widgets, const ServerState& state, bool instant) {
+    const KeshServer::LevelDetails& level = state.PlayerLevel();
+    const bool rises = !state.IsAtTopLevel();
     SetText(widgets.CurrentLevel, std::to_string(level.Level));
     SetText(widgets.XPProgressText, fmt::format("{}/{}", level.ExperienceInLevel, level.ExperienceNeeded));
     SetShown(widgets.NextLevel, rises);
@@ -43,11 +44,10 @@ void UiManager::RefreshPlayer(bool instant) {
     LoggedUser = hub.LoggedUser;
 
     const IngameUiLayout& widgets = Widgets();
-    const KeshServer::LevelDetails& level = OrEmpty(LoggedUser->LevelDets);
-    SetText(widgets.MoneyText, ToMoneyFormat(OrEmpty(LoggedUser->Wallet).Coins));
-    SetText(widgets.GemText, ToMoneyFormat(OrEmpty(LoggedUser->Wallet).Diamonds));
-    ShowLevel(widgets, level, instant);
-    SetShown(widgets.MarketLock, level.Level < OrEmpty(hub.SharedAppSettings).AHRequiredLevel);
+    SetText(widgets.MoneyText, ToMoneyFormat(hub.PlayerWallet().Coins));
+    SetText(widgets.GemText, ToMoneyFormat(hub.PlayerWallet().Diamonds));
+    ShowLevel(widgets, hub, instant);
+    SetShown(widgets.MarketLock, !IsMarketUnlocked());
 
     const int avatarId = OrEmpty(LoggedUser->PublicDets).SelectedAvatar;
     StorageManager::Instance()->GetAvatarImage(avatarId, WeakBind(this, &UiManager::ShowAvatar, avatarId));

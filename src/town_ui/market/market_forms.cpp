@@ -41,7 +41,7 @@ void UiManager::OnAHBuyValueChanged(const std::string& input) {
     AHCalculatedPrice = book.GetTotalPrice(AHInputQuantity);
 
     const bool affordable =
-        AHCalculatedPrice <= OrEmpty(OrEmpty(LoggedUser).Wallet).Coins && AHCalculatedPrice != kBeyondCounting;
+        AHCalculatedPrice <= StaticManager::Instance()->PlayerWallet().Coins && AHCalculatedPrice != kBeyondCounting;
     widgets.AHBuyInputField->SetTextWithoutNotify(std::to_string(AHInputQuantity));
     widgets.AHPricePerUnit->SetText(AHInputQuantity != 0 ? CoinsText(AHCalculatedPrice / AHInputQuantity) : "-");
     widgets.AHTotalPrice->SetText((affordable ? "" : "<color=red>") + CoinsText(AHCalculatedPrice));

@@ -20,6 +20,11 @@ constexpr int kNoItem = -1;
 
 }  // namespace
 
+bool UiManager::IsMarketUnlocked() {
+    const StaticManager& hub = *StaticManager::Instance();
+    return hub.PlayerLevel().Level >= OrEmpty(hub.SharedAppSettings).AHRequiredLevel;
+}
+
 void UiManager::ShowHideAuctionHouse() {
     const IngameUiLayout& widgets = Widgets();
     const bool open = ToggleShown(widgets.AHPanel);
@@ -27,7 +32,9 @@ void UiManager::ShowHideAuctionHouse() {
     widgets.AHCreateAuction->SetInteractable(false);
     widgets.AHConfirmBuy->SetInteractable(false);
     if (!open) ClearSearch();
-    if (!SelectedItemToCraft) widgets.AHSellItemImage->SetSprite(CraftablesSO.GetCraftableById(kNoItem));
+    // The Sell tab sells the chosen item, which the workshop may have changed meanwhile.
+    widgets.AHSellItemImage->SetSprite(
+        CraftablesSO.GetCraftableById(SelectedItemToCraft ? SelectedItemToCraft->CraftableId : kNoItem));
     if (!AvailiableCraftables.empty()) widgets.AHItemListView->SetItems(AvailiableCraftables, false);
 }
 
@@ -117,6 +124,7 @@ void UiManager::SearchMarketFor(int craftableId, bool scroll, int amount) {
     SetShown(widgets.AHSearchPrompt, false);
     widgets.AHSelectedItemImage->SetSprite(CraftablesSO.GetCraftableById(craftableId));
     widgets.AHSellItemImage->SetSprite(CraftablesSO.GetCraftableById(craftableId));
+    if (widgets.AHCreateAuction->IsInteractable()) AHValidateSellInput();
     NetworkManager::Instance()->Send(KeshServer::GetAuctionsReqeust(craftableId, 0),
                                      WeakBind(this, &UiManager::OnOrderBook, amount));
     Analytics().LogEvent(SearchAuction, {{CraftableID, craftableId}});

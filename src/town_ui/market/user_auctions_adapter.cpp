@@ -19,8 +19,7 @@ void UserAuctionsAdapter::SetItems(KeshServer::List<KeshServer::Auction> items) 
 void UserAuctionsAdapter::UpdateViewsHolder(AuctionViewsHolder& row) {
     const KeshServer::Auction& offer = *Data[row.ItemIndex];
     row.ShowLot(offer.ItemId, offer.Amount, offer.PricePerUnit);
-    row.RemoveAuctionButton->OnClick.Clear();
-    row.RemoveAuctionButton->OnClick.Add(UiManager::Instance(), &UiManager::RemoveUserAuction, offer.AuctionId);
+    FreshClick(*row.RemoveAuctionButton).Add(UiManager::Instance(), &UiManager::RemoveUserAuction, offer.AuctionId);
     if (offer.Expires == kNoExpiry) {
         row.ExpiresInText->SetText("-");
     } else {

@@ -1,34 +1,33 @@
 #include "town/buildings/buildings_behaviour.h"
 #include "town_ui/placement/dirov_indicator.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/map_room.h"
 #include "town_ui/widgets/press_area.h"
 
 namespace tavo {
-namespace {
-
-/// `event` without its listeners.
-Event<>& Cleared(Event<>& event) {
-    event.Clear();
-    return event;
-}
-
-}  // namespace
 
 SceneObject* UiManager::GetBuildingPlacementUI(BuildingsBehaviour& target) {
     SceneObject& controls = *BuildingPlacementUI;
     auto& handle = *controls.Find<PressArea>("Placement/Move");
-    Cleared(handle.Pressed).Add(target, &BuildingsBehaviour::OnMoveDown);
-    Cleared(handle.Released).Add(target, &BuildingsBehaviour::OnMoveUp);
+    handle.Pressed.Clear();
+    handle.Released.Clear();
+    handle.Pressed.Add(target, &BuildingsBehaviour::OnMoveDown);
+    handle.Released.Add(target, &BuildingsBehaviour::OnMoveUp);
 
-    const auto click = [&](std::string_view path) -> Event<>& {
-        return Cleared(controls.Find<ui::Button>(path)->OnClick);
-    };
+    const auto click = [&](std::string_view path) -> Event<>& { return FreshClick(*controls.Find<ui::Button>(path)); };
     click("Placement/RotateRight").Add(target, &BuildingsBehaviour::OnRotate, false);
     click("Placement/RotateLeft").Add(target, &BuildingsBehaviour::OnRotate, true);
     click("ConfirmationPanel/Cancel").Add(target, &BuildingsBehaviour::CancelBuilding);
     click("ConfirmationPanel/Build").Add(target, &BuildingsBehaviour::OnConfirmBuild);
     controls.SetActive(true);
     return &controls;
+}
+
+void UiManager::KeepPlacementUIInView() {
+    auto& handles = *BuildingPlacementUI->Find<ui::Rectangle>("Placement");
+    auto& answers = *BuildingPlacementUI->Find<ui::Rectangle>("ConfirmationPanel");
+    const Vector3 move(MoveInto(MapRoom(), handles.ScreenRect().Union(answers.ScreenRect())), 0);
+    for (SceneObject* panel : {&handles.Object(), &answers.Object()}) panel->SetPosition(panel->Position() + move);
 }
 
 void UiManager::ReleaseBuildingPlacementUI() {

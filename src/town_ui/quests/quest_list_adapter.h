@@ -38,8 +38,6 @@ protected:
     void UpdateViewsHolder(QuestItemViewsHolder& row) override;
 
 private:
-    void ShowRequiredItems(const KeshServer::OrderQuest& quest, SceneObject& holder) const;
-
     bool filled_ = false;
 };
 

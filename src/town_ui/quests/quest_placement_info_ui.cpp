@@ -27,8 +27,7 @@ void QuestPlacementInfoUi::Init(const SpawnedQuestPlacementData& questData) {
     }
     questGuid_ = quest.QuestGuid;
     PayTribute->SetInteractable(known && enough);
-    PayTribute->OnClick.Clear();
-    PayTribute->OnClick.Add(this, &QuestPlacementInfoUi::Pay);
+    FreshClick(*PayTribute).Add(this, &QuestPlacementInfoUi::Pay);
 }
 
 bool QuestPlacementInfoUi::ShowReward(const KeshServer::MapQuest& quest) {
@@ -71,10 +70,7 @@ void QuestPlacementInfoUi::MoveInfoPanel() const {
 
 void QuestPlacementInfoUi::Clear() {
     for (const Ref<SceneObject>& made : std::exchange(ToDestroy, {})) {
-        if (!made) continue;
-        // It lasts until the end of the frame, in which another visitor may be selected.
-        made->SetActive(false);
-        made->Destroy();
+        if (made) Discard(*made);
     }
 }
 

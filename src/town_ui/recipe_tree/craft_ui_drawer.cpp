@@ -51,6 +51,13 @@ void CraftUiDrawer::Clear() {
     for (const TreeDiagram* diagram : Diagrams()) diagram->Object().Get<Lorvane::SeriesData>()->series.clear();
 }
 
+void CraftUiDrawer::Erase() {
+    Clear();
+    for (TreeDiagram* diagram : Diagrams()) {
+        if (!diagram->layerList.empty()) diagram->Refresh();
+    }
+}
+
 ui::Rectangle& CraftUiDrawer::DiagramLayerContainer() const {
     return *(KeshServer::Utilities::IsLandscape() ? CraftingDiagram : PCraftingDiagram)->layerContainer;
 }

@@ -17,6 +17,8 @@ public:
                              const KeshServer::List<KeshServer::CraftableItem>* availiableCraftables);
     /// Forgets the tree; its cells stay until a diagram is shown again.
     void Clear();
+    /// Forgets the tree and takes its cells away.
+    void Erase();
 
     /// Holds the columns of the current orientation.
     ui::Rectangle& DiagramLayerContainer() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "town_ui/widgets/widget_refs.h"
 
 namespace tavo::Lorvane {
 namespace {
@@ -50,7 +51,8 @@ void TreeDiagram::Draw() {
     const bool hasEntry = seriesDict.contains(kMainSeries);
     if (ShownWhenEmpty) ShownWhenEmpty->SetActive(!hasEntry);
     if (!hasEntry) {
-        Log::Warning("Entry not found. There should be one series with id:\"Main\"");
+        // Having no tree at all is what a workshop with nothing chosen looks like.
+        if (!seriesDict.empty()) Log::Warning("Entry not found. There should be one series with id:\"Main\"");
         return;
     }
     UpdateNode(kMainSeries, 0, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "town_ui/widgets/widget_refs.h"
 
 namespace tavo::Lorvane {
 
@@ -30,12 +31,6 @@ void TreeView::Refresh() {
     currentItem = nullptr;
     seriesDict = tree->GetSeriesDictionary();
     Draw();
-}
-
-void TreeView::Discard(SceneObject& widget) {
-    widget.SetActive(false);
-    widget.SetParent(nullptr);
-    widget.Destroy();
 }
 
 void TreeView::OnSelectItem(TreeItem& item) {

@@ -51,8 +51,6 @@ protected:
     virtual void Draw() = 0;
 
     Options& GetOptions() const { return Object().GetOrAdd<Options>(); }
-    /// Takes a widget out of the tree at once, so that its successors are not counted with it until the frame ends.
-    static void Discard(SceneObject& widget);
 
     SeriesDictionary seriesDict;
     bool isPointerOver = false;

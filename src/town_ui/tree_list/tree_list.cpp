@@ -2,6 +2,7 @@
 
 #include "base/collections.h"
 #include "engine/core/log.h"
+#include "town_ui/widgets/widget_refs.h"
 
 namespace tavo::Lorvane {
 

@@ -4,18 +4,21 @@
 
 namespace tavo {
 
-Tween ShowCountdown(ui::Text& text, int64_t timestamp) {
-    constexpr float kRewriteSeconds = 0.1f;
-    const auto write = WeakBind(text, [timestamp](ui::Text& target) {
-        target.SetText(KeshServer::EngineExtensions::ToTimeLeft(timestamp, true));
-    });
-    write();
+Tween KeepWriting(ui::Text& text, float seconds, std::function<std::string()> write) {
+    const auto rewrite = WeakBind(text, [write = std::move(write)](ui::Text& target) { target.SetText(write()); });
+    rewrite();
     return Tween::Sequence()
-        .AppendInterval(kRewriteSeconds)
-        .AppendCallback(write)
+        .AppendInterval(seconds)
+        .AppendCallback(rewrite)
         .SetLoops(Tween::kForever)
         .UseRealTime()
         .BindTo(text);
+}
+
+Tween ShowCountdown(ui::Text& text, int64_t timestamp) {
+    constexpr float kRewriteSeconds = 0.1f;
+    return KeepWriting(text, kRewriteSeconds,
+                       [timestamp] { return KeshServer::EngineExtensions::ToTimeLeft(timestamp, true); });
 }
 
 }  // namespace tavo

@@ -33,4 +33,12 @@ void ScrollRectNested::OnDragEnd(const ui::PointerEvent& event) {
     }
 }
 
+void ScrollRectNested::OnWheel(const ui::PointerEvent& event, float notches) {
+    if (parentScrollRect && MaxOffset() == Vector2(0)) {
+        parentScrollRect->OnWheel(event, notches);
+    } else {
+        ScrollView::OnWheel(event, notches);
+    }
+}
+
 }  // namespace tavo

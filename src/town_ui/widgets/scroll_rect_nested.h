@@ -15,6 +15,8 @@ public:
     void OnDragBegin(const ui::PointerEvent& event) override;
     void OnDrag(const ui::PointerEvent& event) override;
     void OnDragEnd(const ui::PointerEvent& event) override;
+    /// The parent's while everything fits.
+    void OnWheel(const ui::PointerEvent& event, float notches) override;
 };
 
 }  // namespace tavo

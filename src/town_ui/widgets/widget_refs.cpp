@@ -2,9 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "base/scene_helpers.h"
 #include "engine/time/tween.h"
 
 namespace tavo {
+
+void Discard(SceneObject& widget) {
+    widget.SetActive(false);
+    widget.SetParent(nullptr);
+    widget.Destroy();
+}
+
+void DiscardChildren(SceneObject& parent) {
+    for (SceneObject* child : parent.Children()) child->SetActive(false);
+    KeshServer::EngineExtensions::DestroyChilldren(parent);
+}
 
 void FillTo(const Ref<ui::Image>& bar, float amount, bool instant) {
     constexpr float kSeconds = 0.2f;

@@ -45,6 +45,16 @@ inline void SetSprite(const Ref<ui::Image>& image, SpritePtr sprite) {
     if (image) image->SetSprite(std::move(sprite));
 }
 
+/// Its click without the listeners it had, for a button that serves one thing after another.
+inline Event<>& FreshClick(ui::Button& button) {
+    button.OnClick.Clear();
+    return button.OnClick;
+}
+
+/// Destroys a widget. It leaves its layout at once, rather than stand beside its successors until the frame ends.
+void Discard(SceneObject& widget);
+void DiscardChildren(SceneObject& parent);
+
 /// Moves the fill of `bar` to `amount`, in a moment unless `instant`.
 void FillTo(const Ref<ui::Image>& bar, float amount, bool instant);
 

@@ -43,8 +43,7 @@ void CraftingOrderAdapter::UpdateViewsHolder(CraftingOrderViewsHolder& row) {
     } else if (!row.Animating) {
         StartPulse(row);
     }
-    row.BGButton->OnClick.Clear();
-    row.BGButton->OnClick.Add(manager, &UiManager::OnOrderSelect, order.OrderId);
+    FreshClick(*row.BGButton).Add(manager, &UiManager::OnOrderSelect, order.OrderId);
 }
 
 void CraftingOrderAdapter::StartPulse(CraftingOrderViewsHolder& row) {

@@ -81,10 +81,14 @@ void UiManager::OnOrderSelect(int orderId) {
 void UiManager::PopulateOrderCancelation(const std::shared_ptr<KeshServer::CraftingOrder>& order) {
     OrderToCancel = order;
     ShowHideWindow(GamePanel::OrderCancelation);
+    FillOrderCancelation();
+}
+
+void UiManager::FillOrderCancelation() const {
     const IngameUiLayout& widgets = Widgets();
-    SetText(widgets.OCAmmount, fmt::format("x{}", order->AmountToCraft));
-    SetSprite(widgets.OrderCancItemImage, CraftablesSO.GetCraftableById(order->CraftableId));
-    SetText(widgets.OrderCancItemName, GetCraftableName(order->CraftableId));
+    SetText(widgets.OCAmmount, fmt::format("x{}", OrderToCancel->AmountToCraft));
+    SetSprite(widgets.OrderCancItemImage, CraftablesSO.GetCraftableById(OrderToCancel->CraftableId));
+    SetText(widgets.OrderCancItemName, GetCraftableName(OrderToCancel->CraftableId));
 }
 
 void UiManager::ConfirmOrderCancelation() {

@@ -1,4 +1,3 @@
-#include "core/hub/static_manager.h"
 #include "town_ui/ui_manager.h"
 
 namespace tavo {
@@ -21,20 +20,21 @@ void UiManager::OnCraftItem() {
 }
 
 void UiManager::ShowHideSearchOrCraft() {
-    using KeshServer::OrEmpty;
-    const IngameUiLayout& widgets = Widgets();
-    if (IsOpen(widgets.SOCPanel)) SelectedItemToCraft = nullptr;
-    if (!ToggleShown(widgets.SOCPanel)) return;
-
-    const StaticManager& hub = *StaticManager::Instance();
-    if (auto* search = widgets.SOCPanel->Object().Find<ui::Button>("PopUp/Content/Button Accept")) {
-        search->SetInteractable(OrEmpty(OrEmpty(hub.LoggedUser).LevelDets).Level >=
-                                OrEmpty(hub.SharedAppSettings).AHRequiredLevel);
+    if (ToggleShown(Widgets().SOCPanel)) {
+        FillSearchOrCraft();
+        if (Hints) Hints->OnSOCPanelShowing();
+    } else {
+        SelectedItemToCraft = nullptr;
+        RefreshWorkshop();
     }
-    const KeshServer::CraftableItem& item = OrEmpty(SelectedItemToCraft);
+}
+
+void UiManager::FillSearchOrCraft() const {
+    const IngameUiLayout& widgets = Widgets();
+    const KeshServer::CraftableItem& item = KeshServer::OrEmpty(SelectedItemToCraft);
+    widgets.SOCPanel->Object().Find<ui::Button>("PopUp/Content/Button Accept")->SetInteractable(IsMarketUnlocked());
     SetSprite(widgets.SOCItemImage, CraftablesSO.GetCraftableById(item.CraftableId));
     SetText(widgets.SOCItemName, item.Name);
-    if (Hints) Hints->OnSOCPanelShowing();
 }
 
 }  // namespace tavo

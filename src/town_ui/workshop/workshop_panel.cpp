@@ -37,9 +37,27 @@ void UiManager::RefreshWorkshop() {
     widgets.ShortBlueprintsToggle->SetOnWithoutNotify(ShortBlueprints);
     widgets.CraftableListView->UpdateInventory(*hub.Inventory);
     if (IsOpen(widgets.WorkshopPanel)) FillWorkshopLists();
-    if (!SelectedItemToCraft) return;
+    if (!SelectedItemToCraft) {
+        CraftDrawer->Erase();
+        return;
+    }
     if (IsOpen(widgets.WorkshopPanel)) CraftDrawer->DrawCraftingDiagram(*SelectedItemToCraft, &AvailiableCraftables);
     if (IsOpen(widgets.OrderConfirmation)) PopulatePlaceOrder(SelectedItemToCraft->CraftableId);
+}
+
+void UiManager::CatchUpWorkshopPopUps() const {
+    const IngameUiLayout& widgets = Widgets();
+    if (SelectedItemToCraft) {
+        FillSearchOrCraft();
+    } else {
+        SetShown(widgets.SOCPanel, false);
+        SetShown(widgets.OrderConfirmation, false);
+    }
+    if (OrderToCancel) {
+        FillOrderCancelation();
+    } else {
+        SetShown(widgets.OrderCancelation, false);
+    }
 }
 
 std::shared_ptr<KeshServer::CraftableItem> UiManager::FindCraftable(int itemId) const {

@@ -1,6 +1,6 @@
 #include "scenes/town_ui/building_info/info_bubble.h"
 
-#include "town_ui/widgets/scroll_rect_nested.h"
+#include "scenes/town_ui/town_widgets.h"
 
 namespace tavo {
 namespace {
@@ -8,7 +8,6 @@ namespace {
 using namespace kit;
 
 constexpr float kBubbleWidth = 200;
-constexpr float kHeaderHeight = 34;
 constexpr float kSwatchSide = 38;
 
 Node InfoLine(float textSize, float padding) {
@@ -44,12 +43,8 @@ Node ColorSwatch() {
         .Tappable();
 }
 
-/// Scrolls sideways, and leaves an upward swipe to the bubble.
 Node SwatchRow(std::string name) {
-    return Owned<ScrollRectNested>(std::move(name), [](ScrollRectNested& scroll) {
-        scroll.parentScrollRect = scroll.Object().Parent()->GetInParents<ui::ScrollView>();
-        return SideScroller("").Gap(1).Pad(0, 2).Height(kSwatchSide + 4);
-    });
+    return NestedStrip(std::move(name)).Gap(1).Pad(0, 2).Height(kSwatchSide + 4);
 }
 
 Node ColorChooser() {
@@ -66,26 +61,20 @@ Node ColorChooser() {
 }
 
 Node BubbleArrow(std::string name, Vector2 edge, float turn) {
-    return Art(std::move(name), "skin/info_arrow")
-        .Size(18, 24)
+    return MapBubbleArrow(std::move(name))
         .At(edge, {(edge.x == 0 ? -1 : 1) * 6, 0})
         .Pivot(ui::kCentre)
         .Do([turn](SceneObject& arrow) { arrow.SetLocalEulerAngles({0, 0, turn}); });
 }
 
 Node InfoBubble() {
-    const Node title = Label("Name", "", Style::Title).TextSize(17).OneLine().Centred().Fill({10, 2, 10, 0});
-    return Group("InfoPanel",
-        {
-            BubbleArrow("LeftArrow", ui::kMiddleLeft, 0),
-            BubbleArrow("RightArrow", ui::kMiddleRight, 180),
-            Group("Header", {title}).Height(kHeaderHeight).Dock(ui::kTop),
-            Scroller("Scroll View").Gap(0).Pad(4, 2).Fill({8, kHeaderHeight + 2, 8, 8}),
-        })
-        .On(Backing::Bubble)
-        .With<ui::Image>([](ui::Image& face) { face.SetSprite("skin/info_bubble"); })
-        .Size(kBubbleWidth)
-        .At(ui::kBottomLeft);
+    const Node body =
+        Group("InfoPanel", {
+                               BubbleArrow("LeftArrow", ui::kMiddleLeft, 0),
+                               BubbleArrow("RightArrow", ui::kMiddleRight, 180),
+                               Scroller("Scroll View").Gap(0).Pad(4, 2).Fill({8, kMapBubbleHeader + 2, 8, 8}),
+                           });
+    return MapBubble(body).Size(kBubbleWidth).At(ui::kBottomLeft);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "scenes/town_ui/quests/quest_panels.h"
+#include "scenes/town_ui/town_widgets.h"
 #include "scenes/town_ui/workshop/item_cell.h"
 #include "town_ui/quests/quest_placement_info_ui.h"
+#include "town_ui/widgets/map_room.h"
 
 namespace tavo {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 using namespace kit;
 
 constexpr float kVisitorHeight = 1.6f;
-constexpr float kTailHeight = 11;
+constexpr float kTailHeight = 15;
 constexpr float kDropBelowVisitor = 56;
 constexpr float kBubbleWidth = 340;
 constexpr float kCaptionHeight = 18;
@@ -21,31 +23,26 @@ public:
     Ref<ui::Rectangle> Tail;
 
     void OnAfterFrame() override {
-        const Camera* camera = Camera::Main();
-        if (!camera) return;
         const ui::Rectangle& tip = *Area().Parent();
-        const Rect view = camera->PixelViewport();
-        const Rect map{tip.ScreenToLocal(view.Min), tip.ScreenToLocal(view.Max)};
+        const Rect pixels = MapRoom();
+        const Rect room{tip.ScreenToLocal(pixels.Min), tip.ScreenToLocal(pixels.Max)};
         const Vector2 size = Area().Size();
-        const float counters = KeshServer::Utilities::IsLandscape() ? TownLayout::kCountersHeight : 0;
-        const Vector2 lowest = map.Min + theme::kSafeMargin + Vector2(size.x / 2, 0);
-        const Vector2 highest = map.Max - theme::kSafeMargin - Vector2(size.x / 2, counters + size.y);
-        const bool below = highest.y < kTailHeight;
+
+        const bool below = room.Max.y < kTailHeight + size.y;
         const Vector2 wanted(0, below ? -kDropBelowVisitor - size.y : kTailHeight);
-        const Vector2 beyondMap = glm::clamp(Vector2(0), map.Min, map.Max);
-        const Vector2 place = glm::min(glm::max(wanted, lowest), highest) - beyondMap;
+        const Vector2 corner = wanted - Vector2(size.x / 2, 0);
+        const Vector2 beyondRoom = glm::clamp(Vector2(0), room.Min, room.Max);
+        const Vector2 place = wanted + MoveInto(room, {corner, corner + size}) - beyondRoom;
         Area().SetAnchoredPosition(place);
         PointTail(-place.x, below);
     }
 
 private:
     void PointTail(float x, bool up) const {
-        constexpr float kInset = 3;
+        constexpr float kOutset = 6;
         const float reach = Area().Width() / 2 - theme::kIconSize;
-        // The bubble's lower edge carries its shadow.
-        const float y = up ? Area().Height() + kInset + 2 : -kInset;
-        Tail->SetAnchoredPosition({std::max(-reach, std::min(x, reach)), y});
-        Tail->Object().SetLocalEulerAngles({0, 0, up ? 180 : 0});
+        Tail->SetAnchoredPosition({std::max(-reach, std::min(x, reach)), up ? Area().Height() + kOutset : -kOutset});
+        Tail->Object().SetLocalEulerAngles({0, 0, up ? -90 : 90});
     }
 };
 
@@ -82,8 +79,9 @@ Node TradeBubble(QuestPlacementInfoUi& panel) {
                            .Bind(panel.Content, "Viewport/Content");
     const Node pay = besideWells("Pay", TextButton("PayTribute", "Trade").Size(74, 56).Bind(panel.PayTribute));
     return Owned<BubbleInView>("Bubble", [offer, pay](BubbleInView& keeper) {
-        const Node tail = Icon("Tail", "skin/bubble_tail").Size(24, 16).At(ui::kBottom).Pivot(ui::kCentre);
-        return Row("", {tail.Bind(keeper.Tail), offer, pay}).On(Backing::Bubble).Pad({12, 8, 12, 14});
+        const Node tail = MapBubbleArrow("Tail").At(ui::kBottom).Pivot(ui::kCentre);
+        return MapBubble(Row("", {tail.Bind(keeper.Tail), offer, pay}), "Visitor")
+            .Pad({12, kMapBubbleHeader + 4, 12, 11});
     });
 }
 

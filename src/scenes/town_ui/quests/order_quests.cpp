@@ -1,4 +1,5 @@
 #include "scenes/town_ui/quests/quest_panels.h"
+#include "scenes/town_ui/town_widgets.h"
 #include "scenes/town_ui/workshop/item_cell.h"
 #include "town_ui/quests/quest_list_adapter.h"
 
@@ -25,12 +26,15 @@ Node Pennant(std::string name, Color cloth, std::string icon, std::string text) 
         });
 }
 
-/// Faint places for the cells, so that a small order does not leave its card bare.
-Node Sockets() {
-    return Row("Sockets", Repeat(kSockets, [](int) {
+/// The cells over faint places for them, so that a small order does not leave its card bare. A large one scrolls.
+Node Goods() {
+    const Node sockets = Row("Sockets", Repeat(kSockets, [](int) {
         return Group("Socket", {Icon("Icon", "quests/socket", 44).At(ui::kTop, {0, -3})})
             .Size(kItemCellSize.x, kItemCellSize.y);
     }));
+    return NestedStrip("Goods", {sockets.Gap(0).At(ui::kMiddleLeft), Row("ItemHolder").Gap(0)})
+        .Pad(0)
+        .Size(kSockets * kItemCellSize.x, kItemCellSize.y + 4);
 }
 
 Node OrderCountDown() {
@@ -45,11 +49,6 @@ Node OrderCountDown() {
 
 /// Landscape has one line: goods, reward, button. Portrait has the last two below the goods.
 Node OrderCard(bool landscape) {
-    const auto amongGoods = [landscape](const Node& row) {
-        return row.Gap(0)
-            .Size(kSockets * kItemCellSize.x, kItemCellSize.y)
-            .At(ui::kTopLeft, {kItemsLeft, landscape ? -16 : -14});
-    };
     const auto asReward = [landscape](const Node& node) {
         return landscape ? node.Size(90, 66).At(ui::kMiddleRight, {-112, 0})
                          : node.Size(104, 60).At(ui::kBottomRight, {-126, 10});
@@ -60,8 +59,7 @@ Node OrderCard(bool landscape) {
             Pennant("BadgeGreen", kPersonalCloth, "quests", "Order"),
             Pennant("BadgeOrange", kDailyCloth, "star", "Daily"),
             Pennant("BadgeRed", kWeeklyCloth, "crown", "Weekly"),
-            amongGoods(Sockets()),
-            amongGoods(Row("ItemHolder")),
+            Goods().At(ui::kTopLeft, {kItemsLeft, landscape ? -14 : -12}),
             asReward(Art("BackgroundImage", "skin/rounded").Tint(theme::kFadedInk.WithAlpha(0.14f))),
             asReward(Label("RewardsText", "", Style::Strong).TextSize(14).OneLine().Centred()),
         })
