@@ -110,6 +110,29 @@ TEST_P(BuildingByTouch, ThePlacementControlsStayWithinReach) {
     EXPECT_EQ(Standing().Object().Position(), home);
 }
 
+TEST_P(BuildingByTouch, WhatBelongsToABuildingStaysInTheTownWhileTheArenaIsOpen) {
+    const auto visitArena = [this] {
+        const auto arrived = [](TavoScenes scene) {
+            const TavoSceneManager& scenes = *TavoSceneManager::Instance();
+            return scenes.ActiveScene == scene && !scenes.IsChangingScene();
+        };
+        UiManager::Instance()->GoToArena();
+        player.WaitUntil([&] { return arrived(TavoScenes::ArenaMain); });
+        EXPECT_FALSE(player.SeesWidget("InfoPanel"));
+        EXPECT_FALSE(player.SeesWidget("Placement"));
+        player.Tap("ArenaTop/Leave");
+        player.WaitUntil([&] { return arrived(TavoScenes::Map); });
+    };
+    Enter();
+    Select();
+    visitArena();
+    Selectable::DeselectAll();
+    const Vector3 home = Standing().Object().Position();
+    StartMoving();
+    visitArena();
+    EXPECT_EQ(Standing().Object().Position(), home);
+}
+
 TEST_P(BuildingByTouch, MovesABuildingUnlessCancelledOrRefused) {
     Enter();
     const Vector3 home = Standing().Object().Position();

@@ -203,6 +203,19 @@ TEST_P(Market, AQuestsMissingItemsAreEnteredAsTheAmountToBuy) {
     player.WaitUntil([] { return Hub().Inventory->GetItemAmount(kPlankId) == 26; });
 }
 
+TEST_P(MarketRules, AReusedRowForgetsItsCountdownAndItsName) {
+    EnterTown();
+    player.Tap("Buttons/Market");
+    player.Tap("MyAuctionsTab");
+    player.Step(2);
+    UserAuctionsAdapter& offers = *Shown().AHUserAuctionsListView;
+    offers.SetItems({std::make_shared<Auction>(Auction{.ItemId = kPlankId, .Expires = kStartUtc + 7'500})});
+    offers.SetItems({std::make_shared<Auction>(Auction{.ItemId = 9'999, .Expires = -1})});
+    player.Wait(0.3f);
+    EXPECT_EQ(Plain(offers.VisibleRows().at(0)->ExpiresInText), "-");
+    EXPECT_EQ(Plain(offers.VisibleRows().at(0)->Name), "");
+}
+
 TEST_P(MarketRules, TurningBackShowsTheItemChosenMeanwhile) {
     OfferPlanks({});
     EnterTown();
