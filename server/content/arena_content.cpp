@@ -68,6 +68,7 @@ ArenaContent ReadArena(const std::filesystem::path& folder) {
         .ItemsPerTier = ReadPositive(forge["itemsPerTier"]),
         .PowerPerTier = forge["powerPerTier"].As<float>(),
         .PowerPerRarity = forge["powerPerRarity"].As<float>(),
+        .FoeHandicap = file["foeHandicap"].As<int>(),
         .HairColours = file["hairColours"].As<int>(),
         .Rating = file["rating"].As<int>(),
     };

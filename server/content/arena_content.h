@@ -52,6 +52,7 @@ struct ArenaContent {
     int HighestTier = 0;
     float PowerPerTier = 0;  ///< The share by which damage and protection grow.
     float PowerPerRarity = 0;
+    int FoeHandicap = 0;  ///< Attribute points that each foe has fewer than the player, whose gear has gaps.
     int HairColours = 0;
     int Rating = 0;
 

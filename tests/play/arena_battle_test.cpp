@@ -106,6 +106,23 @@ TEST_F(BattleRoundPlay, LeavingDuringTheFightOrItsTitleLeavesNothingBehind) {
     EXPECT_EQ(FindComponents<CharacterBehaviour>().size(), 1U);
 }
 
+TEST_F(BattleRoundPlay, ADrawHasItsOwnTitleAndAHealAfterTheEndStillCounts) {
+    EnterLobby();
+    BattleManager& battle = Fight();
+    battle.MatchEnded = true;
+    battle.OnMatchEnded(true, true);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Draw"));
+    EXPECT_FALSE(player.Sees("Victory"));
+    player.Screenshot("draw");
+
+    CharacterBehaviour& hero = *battle.TeamA.front();
+    hero.ReceiveHeal(12345, false, hero);
+    WaitForResult();
+    const SceneObject& bar = *ArenaLoadingManager::Instance()->TeamAStatsHolders[0]->Find("HealingDone");
+    EXPECT_EQ(bar.Find<ui::Text>("Value")->GetText(), "12,345");
+}
+
 TEST_F(BattleRoundPlay, ARefusedFightLeavesThePlayerWhereTheyCanTryAgain) {
     EnterLobby();
     Refuse<Request>();

@@ -63,6 +63,15 @@ TEST_F(GearPlay, EquipsAHelmetIntoAnEmptySlotThatShowsNothingOfTheItemBefore) {
     EXPECT_TRUE(player.SeesWidget("Helmet/ItemImage"));
 }
 
+TEST_F(GearPlay, AWeaponReadsAsRangedOnlyBeyondARangeOfThree) {
+    OpenSlot("MainHand");
+    for (const auto& [range, word] : {std::pair{3.0f, "Melee"}, {3.01f, "Ranged"}}) {
+        for (const auto& weapon : Lobby().Inventory().Weapons()) weapon->Range = range;
+        Lobby().ArenaUIMan->OnChangeGear(kMainHandSlot);
+        EXPECT_EQ(RowOf(kGreatsword).RangeVal->GetText(), word);
+    }
+}
+
 TEST_F(GearPlay, ATwoHandedWeaponFillsBothHandsAndGoesIntoBattle) {
     OpenSlot("OffHand");
     player.Tap(RowOf(kGreatsword).EquipButton->Object());

@@ -260,7 +260,9 @@ TEST_F(ForgeScreen, EverySchematicOfEveryTierHasAPictureAndAFinishedTierOffersOn
 TEST_F(ForgeScreen, CopesWithGapsAndExcessInTheSchematics) {
     using enum KeshServer::ArmorEquipmentType;
     Prepare(server::MakeRich);
+    Prepare([](server::Player& owner) { owner.Arena.Forging.TierProgressionGoal = 0; });
     Open();
+    EXPECT_EQ(player.Reads("Tier"), "Tier 1 Completion: 0%");
     std::erase_if(Forging().ArmorSchematics, [](const auto& schematic) {
         return schematic->ArmorType == Helmet || (schematic->ArmorType == Gloves && schematic->Tier == 1);
     });

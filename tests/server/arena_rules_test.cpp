@@ -89,6 +89,9 @@ TEST_F(ServerArenaTest, TeamsHoldTheWishedClassesAndEveryClassTurnsUpLawfullySki
         ASSERT_EQ(battle->TeamBravo.size(), 3u);
         EXPECT_EQ(battle->TeamAlpha[0]->PublicDets->PublicId, State().Details.PublicId);
         EXPECT_EQ(battle->TeamAlpha[1]->CharacterClass, CharacterClasses::Priest);
+        const auto points = [](const auto& team) { return team.back()->BaseAttributes->TotalPoints; };
+        EXPECT_EQ(points(battle->TeamAlpha), State().Arena.Hero.BaseAttributes->TotalPoints);
+        EXPECT_LT(points(battle->TeamBravo), points(battle->TeamAlpha));
         for (const auto& foe : battle->TeamBravo) foes[foe->CharacterClass] = foe;
     }
     ASSERT_EQ(foes.size(), 9u);

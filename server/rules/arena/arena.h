@@ -18,7 +18,9 @@ ArenaCharacter BlankHero(const PublicDetails& owner);
 ArenaForgingData ForgingDataOf(const Player& player);
 
 struct Neighbour;
-/// A hero of that class with the player's points and gear of the player's tier. Refuses anything but a single class.
-std::shared_ptr<ArenaCharacter> MakeUpHero(Player& player, CharacterClasses heroClass, const Neighbour& owner);
+/// A hero of that class with the player's points, less `handicap` attribute points, and gear of the player's tier.
+/// Refuses anything but a single class.
+std::shared_ptr<ArenaCharacter> MakeUpHero(Player& player, CharacterClasses heroClass, const Neighbour& owner,
+                                           int handicap = 0);
 
 }  // namespace tavo::server

@@ -72,7 +72,7 @@ bool LearnOneMore(const ArenaContent& arena, CharacterClasses heroClass, Random&
 
 /// Fills the team with neighbours of the wished classes, and of classes that it lacks where there is no wish.
 void FillTeam(Player& player, List<ArenaCharacter>& team, std::vector<Neighbour>& idle,
-              const std::array<CharacterClasses, kTeamSize>& wishes) {
+              const std::array<CharacterClasses, kTeamSize>& wishes, int handicap) {
     std::vector<CharacterClasses> lacking;
     for (const ClassKit& kit : player.World.Arena.Kits) {
         if (std::ranges::count(wishes, kit.Class) == 0) lacking.push_back(kit.Class);
@@ -81,13 +81,14 @@ void FillTeam(Player& player, List<ArenaCharacter>& team, std::vector<Neighbour>
     while (team.size() < kTeamSize) {
         const CharacterClasses wish = wishes[team.size()];
         const CharacterClasses heroClass = wish == CharacterClasses::None ? TakeAny(dice, lacking) : wish;
-        team.push_back(MakeUpHero(player, heroClass, TakeAny(dice, idle)));
+        team.push_back(MakeUpHero(player, heroClass, TakeAny(dice, idle), handicap));
     }
 }
 
 }  // namespace
 
-std::shared_ptr<ArenaCharacter> MakeUpHero(Player& player, CharacterClasses heroClass, const Neighbour& owner) {
+std::shared_ptr<ArenaCharacter> MakeUpHero(Player& player, CharacterClasses heroClass, const Neighbour& owner,
+                                           int handicap) {
     const ArenaContent& arena = player.World.Arena;
     const auto kit = std::ranges::find(arena.Kits, heroClass, &ClassKit::Class);
     Require(kit != arena.Kits.end(), "There is no such class.");
@@ -99,7 +100,7 @@ std::shared_ptr<ArenaCharacter> MakeUpHero(Player& player, CharacterClasses hero
     hero->Appearance->Male = owner.Male;
     hero->Appearance->SelectedHairColorId = dice.Range(0, arena.HairColours);
     Equip(player, *kit, *hero->EquipedGear);
-    SpendAttributes(*kit, player.Arena.Hero.BaseAttributes->TotalPoints, *hero->BaseAttributes);
+    SpendAttributes(*kit, std::max(player.Arena.Hero.BaseAttributes->TotalPoints - handicap, 0), *hero->BaseAttributes);
     CharacterSkills& skills = *hero->Skills;
     skills.TotalPoints = player.Arena.Hero.Skills->TotalPoints;
     while (skills.PointsSpent < skills.TotalPoints && LearnOneMore(arena, heroClass, dice, skills)) {
@@ -114,8 +115,9 @@ void Handle(Player& player, const InitiateBattleRequest& request) {
                            .TeamARating = player.World.Arena.Rating,
                            .TeamBRating = player.World.Arena.Rating};
     std::vector<Neighbour> idle = player.World.Neighbours;
-    FillTeam(player, battle.TeamAlpha, idle, {hero.CharacterClass, request.TeammateClassOne, request.TeammateClassTwo});
-    FillTeam(player, battle.TeamBravo, idle, {});
+    FillTeam(player, battle.TeamAlpha, idle, {hero.CharacterClass, request.TeammateClassOne, request.TeammateClassTwo},
+             0);
+    FillTeam(player, battle.TeamBravo, idle, {}, player.World.Arena.FoeHandicap);
     player.Battle = std::make_shared<ArenaBattleData>(std::move(battle));
     player.ArenaChanged |= ArenaDataToUpdate::BattleData;
 }

@@ -75,7 +75,7 @@ struct AssassinSkill3 final : ClassSkill {
 
     void SkillSelected(CharacterBehaviour* target) override {
         ClassSkill::SkillSelected(target);
-        WindUp(Spot::Feet, SmokeDisappear, kAssassinWindUp);
+        WindUp(Spot::Feet, SmokeDisappearVFX, kAssassinWindUp);
     }
 
     void Release() override {
@@ -83,8 +83,8 @@ struct AssassinSkill3 final : ClassSkill {
         SManager->SetAnimatorSpeed(0);
         Caster().NavAgent->SetEnabled(false);
         Caster().Object().SetPosition(Caster().Position() - kHidingDepth * kUp);
-        SmokeDisappear.HideAfter(2.5f);
-        SmokeReAppear.MoveTo(exit).Show().HideAfter(2.5f);
+        SmokeDisappearVFX.HideAfter(2.5f);
+        SmokeReAppearVFX.MoveTo(exit).Show().HideAfter(2.5f);
         After(0.5f, WeakBind(this, &AssassinSkill3::Reappear, exit, ValueAsHealing()));
     }
 
@@ -98,8 +98,8 @@ struct AssassinSkill3 final : ClassSkill {
     }
 
     Vector3 TargetPos{0};
-    EffectObject SmokeDisappear = LoadEffect(Vfx::VanishSmoke);
-    EffectObject SmokeReAppear = LoadEffect(Vfx::ReappearSmoke);
+    EffectObject SmokeDisappearVFX = LoadEffect(Vfx::VanishSmoke);
+    EffectObject SmokeReAppearVFX = LoadEffect(Vfx::ReappearSmoke);
 };
 
 /// A smoke bomb that stuns the current foe and deals no damage.
@@ -111,17 +111,17 @@ struct AssassinSkill4 final : ClassSkill {
 
     void SkillSelected(CharacterBehaviour* target) override {
         ClassSkill::SkillSelected(target);
-        WindUp(Spot::FoeFeet, Smoke, kAssassinWindUp);
+        WindUp(Spot::FoeFeet, SmokePoisonVFX, kAssassinWindUp);
     }
 
     void Release() override {
         if (Foe()) AddEffect<PoisonBombAffliction>(*Foe(), AtLevel(StunDuration));
-        Smoke.HideAfter(2.5f);
+        SmokePoisonVFX.HideAfter(2.5f);
     }
 
     void DescribeValues(SkillDescription& text) override { text.Line(StunDescriptor, StunDuration); }
 
-    EffectObject Smoke = LoadEffect(Vfx::PoisonBomb);
+    EffectObject SmokePoisonVFX = LoadEffect(Vfx::PoisonBomb);
 };
 
 /// Poisons the caster's weapons.
@@ -136,7 +136,8 @@ struct AssassinSkill5 final : ClassSkill {
 
     void Release() override {
         const Poison poison{GetDamageOrHealValue(), AtLevel(AfflictionMaxStacks), AtLevel(AfflictionDuration)};
-        AddEffect<PoisonWeaponBuff>(Caster(), Drips, Fumes, Caster(), AtLevel(EnchantDuration), poison);
+        AddEffect<PoisonWeaponBuff>(Caster(), EnchantVFXPool, AfflictionVFXPool, Caster(), AtLevel(EnchantDuration),
+                                    poison);
     }
 
     void DescribeValues(SkillDescription& text) override {
@@ -146,8 +147,8 @@ struct AssassinSkill5 final : ClassSkill {
             .Line("Poison Duration", AfflictionDuration);
     }
 
-    EffectPool Drips = LoadEffects(Vfx::PoisonedWeapon, 15);
-    EffectPool Fumes = LoadEffects(Vfx::Poisoned, 3);
+    EffectPool EnchantVFXPool = LoadEffects(Vfx::PoisonedWeapon, 15);
+    EffectPool AfflictionVFXPool = LoadEffects(Vfx::Poisoned, 3);
 };
 
 /// Attack speed for as long as the cooldown.
@@ -160,15 +161,15 @@ struct AssassinSkill6 final : ClassSkill {
 
     void Release() override {
         const auto bonus = static_cast<float>(AtLevel(SkillLevelBaseValues));
-        AddEffect<DemonSpeedBuff>(Caster(), Body, Ground, AtLevel(BuffDuration), bonus, Caster());
+        AddEffect<DemonSpeedBuff>(Caster(), BuffVFX, GroundVFX, AtLevel(BuffDuration), bonus, Caster());
     }
 
     void DescribeValues(SkillDescription& text) override {
         text.Line("Bonus Attack Speed", SkillLevelBaseValues).Line(BuffDurationDescriptor, BuffDuration);
     }
 
-    EffectObject Body = LoadEffect(Vfx::DemonSpeed);
-    EffectObject Ground = LoadEffect(Vfx::DemonSpeedGround);
+    EffectObject BuffVFX = LoadEffect(Vfx::DemonSpeed);
+    EffectObject GroundVFX = LoadEffect(Vfx::DemonSpeedGround);
 };
 
 /// Strikes every foe around the caster.

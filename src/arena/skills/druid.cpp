@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "arena/battle/effects/afflictions.h"
 #include "arena/battle/skill_engine/skill_registry.h"
 #include "arena/skills/class_skills.h"
@@ -37,10 +39,10 @@ struct DruidSkill3 final : HealingSpell {
     static constexpr int SkillID = 603;
     explicit DruidSkill3(const SkillSetup& setup) : HealingSpell(setup, kAllyHeal, Vfx::NatureCasting, Vfx::Regrowth) {}
 
-    void BeginCast() override { WindUp(Spot::Chest, Casting, 0); }
+    void BeginCast() override { WindUp(Spot::Chest, CastingVFX, 0); }
 
     void Release() override {
-        Casting.HideAfter(2);
+        CastingVFX.HideAfter(2);
         HealTarget();
     }
 };
@@ -52,23 +54,27 @@ struct ChainLightning : ClassSkill {
     ChainLightning(const SkillSetup& setup, int maxHops)
         : ClassSkill(setup, kRangedDamage, {Animation::CastSpell1}), MaxHops(maxHops) {}
 
-    void Release() override { CastTowardsNextTarget(LeftHand(), Foe(), 1); }
-
-    void CastTowardsNextTarget(Vector3 from, const Fighter& target, int hop) {
-        if (!target) return;
-        const EffectObject bolt = FirstFree(Bolts);
-        if (bolt.Get()) Stretch(*bolt.Get(), from, target->Chest());
-        bolt.Show().HideAfter(kHopSeconds + 2);
-        After(kHopSeconds, WeakBind(this, &ChainLightning::Strike, target, hop));
+    void Release() override {
+        ThunderHits = 0;
+        CastTowardsNextTarget(LeftHand(), Foe());
     }
 
-    void Strike(const Fighter& target, int hop) {
-        FirstFree(Impacts).AttachTo(*target->ProjectileTarget).Show().HideAfter(2);
-        ValueAs(kSpell).DividedBy(hop).Land(target);
-        if (hop == MaxHops) return;
+    void CastTowardsNextTarget(Vector3 from, const Fighter& target) {
+        if (!target || ThunderHits >= MaxHops) return;
+        ++ThunderHits;
+        LastTarget = target;
+        const EffectObject bolt = FirstFree(ThunderVFXPool);
+        if (bolt.Get()) Stretch(*bolt.Get(), from, target->Chest());
+        bolt.Show().HideAfter(kHopSeconds + 2);
+        After(kHopSeconds, WeakBind(this, &ChainLightning::Strike));
+    }
+
+    void Strike() {
+        FirstFree(ThunderExplosionVFXPool).AttachTo(*LastTarget->ProjectileTarget).Show().HideAfter(2);
+        ValueAs(kSpell).DividedBy(std::max(ThunderHits, 1)).Land(LastTarget);
         Team others = Living(Foes());
-        std::erase(others, target);
-        CastTowardsNextTarget(target->Chest(), RandomOf(others), hop + 1);
+        std::erase(others, LastTarget);
+        CastTowardsNextTarget(LastTarget->Chest(), RandomOf(others));
     }
 
     static void Stretch(SceneObject& bolt, Vector3 from, Vector3 to) {
@@ -87,8 +93,10 @@ struct ChainLightning : ClassSkill {
     }
 
     int MaxHops;
-    EffectPool Bolts = LoadEffects(Vfx::Lightning, MaxHops);
-    EffectPool Impacts = LoadEffects(Vfx::LightningImpact, MaxHops);
+    int ThunderHits = 0;  ///< The hops of the latest chain.
+    Fighter LastTarget;
+    EffectPool ThunderVFXPool = LoadEffects(Vfx::Lightning, MaxHops);
+    EffectPool ThunderExplosionVFXPool = LoadEffects(Vfx::LightningImpact, MaxHops);
 };
 
 struct DruidSkill4 final : ChainLightning {
@@ -107,19 +115,24 @@ struct DruidSkill6 final : ZoneSkill {
     static constexpr SkillSetting<ModifierRow> Radius{{1}, 3.3f};
 
     explicit DruidSkill6(const SkillSetup& setup)
-        : ZoneSkill(setup, Ranged | Heal | AoE | Active, {Animation::CastSpell2}, Requirement::Nothing,
-                    Vfx::HealingRain, 6) {}
+        : ZoneSkill(setup, Ranged | Heal | AoE | Active, {Animation::CastSpell2}) {}
 
-    void BeginCast() override { Casting.AttachTo(*Caster().ProjectileTarget).Show().HideAfter(2); }
+    void BeginCast() override { CastingVFX.AttachTo(*Caster().ProjectileTarget).Show().HideAfter(2); }
 
     void Release() override {
-        const float radius = AtLevel(Radius);
-        OpenZone(Aim(Allies(), radius).value_or(Caster().Position()), radius, Allies(), ValueAsHealing());
+        const Vector3 spellPosition = Aim(Allies(), AtLevel(Radius)).value_or(Caster().Position());
+        OpenZone(HealingAOEVFX, 6, spellPosition,
+                 WeakBind(this, &DruidSkill6::DeliverHealing, ValueAsHealing().DividedBy(kTicks), spellPosition));
+    }
+
+    void DeliverHealing(const Healing& healing, Vector3 spellPosition) const {
+        healing.Land(LivingWithin(Allies(), spellPosition, AtLevel(Radius)));
     }
 
     void DescribeValues(SkillDescription& text) override { text.Line("Total Heal", ValuesOfAllLevels()); }
 
-    EffectObject Casting = LoadEffect(Vfx::NatureCasting);
+    EffectObject HealingAOEVFX = LoadEffect(Vfx::HealingRain);
+    EffectObject CastingVFX = LoadEffect(Vfx::NatureCasting);
 };
 
 /// A star that falls on the current foe. The stun's time already runs while it falls.
@@ -133,12 +146,12 @@ struct DruidSkill7 final : Spell {
 
     void Release() override {
         if (!Foe()) return;
-        ShowAt(Spot::FoeFeet, Starfall).HideAfter(4);
-        After(0.5f,
-              [hit = ValueAs(kSpell), foe = Foe(), stun = std::make_shared<StarFallAffliction>(AtLevel(StunDuration))] {
-                  hit.Land(foe);
-                  foe->SkillMan->ActiveAfflictions.push_back(stun);
-              });
+        ShowAt(Spot::FoeFeet, StarfallVFX).HideAfter(4);
+        const auto stun = std::make_shared<StarFallAffliction>(AtLevel(StunDuration));
+        After(0.5f, [hit = ValueAs(kSpell), currentTarget = Foe(), stun] {
+            hit.Land(currentTarget);
+            currentTarget->SkillMan->ActiveAfflictions.push_back(stun);
+        });
     }
 
     void DescribeValues(SkillDescription& text) override {
@@ -146,7 +159,7 @@ struct DruidSkill7 final : Spell {
         text.Line(StunDescriptor, StunDuration);
     }
 
-    EffectObject Starfall = LoadEffect(Vfx::Starfall);
+    EffectObject StarfallVFX = LoadEffect(Vfx::Starfall);
 };
 
 }  // namespace

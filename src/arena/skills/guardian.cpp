@@ -18,9 +18,9 @@ struct LinkSpell : Spell {
     LinkSpell(const SkillSetup& setup, int tags, std::string_view durationLabel = "Chain's Duration")
         : Spell(setup, Ranged | Buff | Active | tags, Vfx::FocusCasting), DurationLabel(durationLabel) {}
 
-    template <class Chain>
+    template <class Kind>
     void Link(const EffectObject& visual, const Fighter& bearer, const Fighter& receiver) const {
-        AddEffect<Chain>(*bearer, visual, bearer, receiver, AtLevel(SkillLevelBaseValues), AtLevel(ChainDuration));
+        AddEffect<Kind>(*bearer, visual, bearer, receiver, AtLevel(SkillLevelBaseValues), AtLevel(ChainDuration));
     }
 
     /// The living allies other than the caster, the one with the least health first.
@@ -55,10 +55,10 @@ struct GuardianSkill1 final : LinkSpell {
     void Release() override {
         ShowCasting(2);
         Target = WeakestHurtWard();
-        if (Target) Link<ChainOfTrust>(Chain, Target, Caster());
+        if (Target) Link<ChainOfTrust>(ChainLinkVFX, Target, Caster());
     }
 
-    EffectObject Chain = LoadEffect(Vfx::ChainOfTrust);
+    EffectObject ChainLinkVFX = LoadEffect(Vfx::ChainOfTrust);
 };
 
 struct GuardianSkill2 final : LinkSpell {
@@ -69,10 +69,10 @@ struct GuardianSkill2 final : LinkSpell {
 
     void Release() override {
         ShowCasting(2);
-        for (const Fighter& ward : Wards()) Link<ChainOfTrust>(FirstFree(Chains), ward, Caster());
+        for (const Fighter& ward : Wards()) Link<ChainOfTrust>(FirstFree(ChainLinkVFXPool), ward, Caster());
     }
 
-    EffectPool Chains = LoadEffects(Vfx::ChainOfTrust, 2);
+    EffectPool ChainLinkVFXPool = LoadEffects(Vfx::ChainOfTrust, 2);
 };
 
 /// Passes the caster's pain to the farthest foe.
@@ -88,10 +88,10 @@ struct GuardianSkill3 final : LinkSpell {
         if (foes.empty()) return;
         const CharacterBehaviour& caster = Caster();
         Target = *std::ranges::max_element(foes, {}, [&](const Fighter& foe) { return caster.DistanceTo(*foe); });
-        Link<ChainOfPain>(Chain, Caster(), Target);
+        Link<ChainOfPain>(ChainLinkVFX, Caster(), Target);
     }
 
-    EffectObject Chain = LoadEffect(Vfx::ChainOfPain);
+    EffectObject ChainLinkVFX = LoadEffect(Vfx::ChainOfPain);
 };
 
 struct GuardianSkill4 final : AfflictingStrike {
@@ -119,7 +119,7 @@ struct GuardianSkill5 final : ClassSkill {
     explicit GuardianSkill5(const SkillSetup& setup) : ClassSkill(setup, kMeleeDamage | AoE, {Animation::CastSpell3}) {}
 
     void Release() override {
-        ShowAt(Spot::Feet, Slam).HideAfter(4.8f);
+        ShowAt(Spot::Feet, ThunderSlamVFX).HideAfter(4.8f);
         ValueAs(kMagicBlow).Land(FoesAround(AtLevel(Range)));
     }
 
@@ -128,7 +128,7 @@ struct GuardianSkill5 final : ClassSkill {
         text.Line("Radius", Range);
     }
 
-    EffectObject Slam = LoadEffect(Vfx::ThunderSlam);
+    EffectObject ThunderSlamVFX = LoadEffect(Vfx::ThunderSlam);
 };
 
 struct GuardianSkill6 final : PassiveClassSkill {
@@ -137,10 +137,10 @@ struct GuardianSkill6 final : PassiveClassSkill {
 
     explicit GuardianSkill6(const SkillSetup& setup) : PassiveClassSkill(setup) {}
 
-    void Release() override { AddEffect<UndyingRageBuff>(Caster(), Rage, AtLevel(UndyingRageDuration), Caster()); }
+    void Release() override { AddEffect<UndyingRageBuff>(Caster(), RageVFX, AtLevel(UndyingRageDuration), Caster()); }
     void DescribeValues(SkillDescription& text) override { text.Line("Undying Rage Duration", UndyingRageDuration); }
 
-    EffectObject Rage = LoadEffect(Vfx::UndyingRage);
+    EffectObject RageVFX = LoadEffect(Vfx::UndyingRage);
 };
 
 /// Armour for a caster with a shield whom a foe, living or not, has as its target.
@@ -160,7 +160,7 @@ struct GuardianSkill7 final : ClassSkill {
     }
 
     void Release() override {
-        AddEffect<ArmorUpBuff>(Caster(), Emblem, AtLevel(BuffDuration), Caster(), AtLevel(ArmorBonus),
+        AddEffect<ArmorUpBuff>(Caster(), BuffVFX, AtLevel(BuffDuration), Caster(), AtLevel(ArmorBonus),
                                AtLevel(MRBonus));
     }
 
@@ -173,7 +173,7 @@ struct GuardianSkill7 final : ClassSkill {
             .Text();
     }
 
-    EffectObject Emblem = LoadEffect(Vfx::ArmorUp);
+    EffectObject BuffVFX = LoadEffect(Vfx::ArmorUp);
 };
 
 }  // namespace

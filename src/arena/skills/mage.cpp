@@ -34,7 +34,7 @@ struct MageSkill3 final : ClassSkill {
     }
 
     void Release() override {
-        AddEffect<FireShieldBuff>(Caster(), Shield, Caster(), GetDamageOrHealValue(), Caster().UsersChar,
+        AddEffect<FireShieldBuff>(Caster(), ShieldVFX, Caster(), GetDamageOrHealValue(), Caster().UsersChar,
                                   AtLevel(ShieldDuration));
     }
 
@@ -43,19 +43,20 @@ struct MageSkill3 final : ClassSkill {
         text.Line("Shield Duration", ShieldDuration);
     }
 
-    EffectObject Shield = LoadEffect(Vfx::FireShield);
+    EffectObject ShieldVFX = LoadEffect(Vfx::FireShield);
 };
 
 struct FlamingWeapons : ClassSkill {
     static constexpr DurationRow BuffDuration{1};
 
     FlamingWeapons(const SkillSetup& setup, int tags, int copies)
-        : ClassSkill(setup, tags, {Animation::CastSpell2}), Flames(LoadEffects(Vfx::FlamingWeapon, copies)) {}
+        : ClassSkill(setup, tags, {Animation::CastSpell2}), EnchantVFXPool(LoadEffects(Vfx::FlamingWeapon, copies)) {}
 
     void Enchant(const Team& bearers) {
         const int damage = GetDamageOrHealValue();
         for (const Fighter& bearer : bearers) {
-            AddEffect<EnchantWeaponBuff>(*bearer, Flames, bearer, damage, bearer->UsersChar, AtLevel(BuffDuration));
+            AddEffect<EnchantWeaponBuff>(*bearer, EnchantVFXPool, bearer, damage, bearer->UsersChar,
+                                         AtLevel(BuffDuration));
         }
     }
 
@@ -64,7 +65,7 @@ struct FlamingWeapons : ClassSkill {
         text.EachLevel("Flaming Weapon Duration", BuffDuration);
     }
 
-    EffectPool Flames;
+    EffectPool EnchantVFXPool;
 };
 
 struct MageSkill4 final : FlamingWeapons {
@@ -80,14 +81,14 @@ struct MageSkill5 final : Nova {
         : Nova(setup, kMeleeDamage | AoE, {Animation::CastSpell2}, Vfx::FireNova) {}
 
     void Release() override {
-        ShowAt(Spot::Feet, Explosion);
+        ShowAt(Spot::Feet, ExplosionVFX);
         Nova::Release();
     }
 };
 
-struct MageSkill6 final : Storm {
+struct MageSkill6 final : Firestorm {
     static constexpr int SkillID = 106;
-    explicit MageSkill6(const SkillSetup& setup) : Storm(setup, Vfx::Firestorm, 6) {}
+    explicit MageSkill6(const SkillSetup& setup) : Firestorm(setup, Vfx::Firestorm) {}
 };
 
 struct MageSkill7 final : FlamingWeapons {

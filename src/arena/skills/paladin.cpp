@@ -18,17 +18,17 @@ struct HolyBlow : Spell {
     static constexpr float kSlantDegrees = 30;
 
     HolyBlow(const SkillSetup& setup, Vfx blow, DamageKind kind)
-        : Spell(setup, kRangedDamage, Vfx::HolyCasting), Blow(LoadEffect(blow)), Kind(kind) {}
+        : Spell(setup, kRangedDamage, Vfx::HolyCasting), SpellVFX(LoadEffect(blow)), Kind(kind) {}
 
     void Release() override {
         ShowCasting(2);
         if (!Foe()) return;
         const Quaternion slant = FromEuler(Caster().Object().EulerAngles() + kSlantDegrees * kUp);
-        Blow.MoveTo(Foe()->Position()).Turn(slant).Show().HideAfter(3);
+        SpellVFX.MoveTo(Foe()->Position()).Turn(slant).Show().HideAfter(3);
         After(kLandingDelay, [hit = ValueAs(Kind), foe = Foe()] { hit.Land(foe); });
     }
 
-    EffectObject Blow;
+    EffectObject SpellVFX;
     DamageKind Kind;
 };
 
@@ -42,7 +42,7 @@ struct PaladinSkill3 final : Nova {
     explicit PaladinSkill3(const SkillSetup& setup)
         : Nova(setup, kMeleeDamage | AoE, {Animation::CastSpell3}, Vfx::HolyBurst) {}
 
-    void BeginCast() override { WindUp(Spot::Feet, Explosion, 0.2f); }
+    void BeginCast() override { WindUp(Spot::Feet, ExplosionVFX, 0.2f); }
 };
 
 struct PaladinSkill4 final : HolyBlow {
@@ -61,19 +61,19 @@ struct Aura : PassiveClassSkill {
     static constexpr BaseValueRow BonusArmor{1};
     static constexpr BaseValueRow BonusMR{2};
 
-    Aura(const SkillSetup& setup, Vfx glow) : PassiveClassSkill(setup), Glow(LoadEffect(glow)) {}
+    Aura(const SkillSetup& setup, Vfx glow) : PassiveClassSkill(setup), AuraVFX(LoadEffect(glow)) {}
 
     /// Adds the armour and the magic resistance to `bonuses`.
     void Bestow(KeshServer::UpdatedCharacterAttributes bonuses) const {
         bonuses.Armor = AtLevel(BonusArmor);
         bonuses.MagicResistance = AtLevel(BonusMR);
         for (const Fighter& ally : Allies()) {
-            const EffectObject glow = ally == &Caster() ? Glow : EffectObject();
+            const EffectObject glow = ally == &Caster() ? AuraVFX : EffectObject();
             AddEffect<AuraOfHeavensBuff>(*ally, glow, Caster(), *ally->SkillMan, bonuses);
         }
     }
 
-    EffectObject Glow;
+    EffectObject AuraVFX;
 };
 
 struct PaladinSkill6 final : Aura {

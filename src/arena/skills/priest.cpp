@@ -17,10 +17,10 @@ struct PriestSkill1 final : Spell {
 
     void Release() override {
         ShowCasting(2);
-        if (Foe()) LandSoon(ValueAs(kSpell), Foe(), Smite, Foe()->Position());
+        if (Foe()) LandSoon(ValueAs(kSpell), Foe(), SpellVFX, Foe()->Position());
     }
 
-    EffectObject Smite = LoadEffect(Vfx::Smite);
+    EffectObject SpellVFX = LoadEffect(Vfx::Smite);
 };
 
 struct PriestSkill2 final : HealingSpell {
@@ -46,14 +46,14 @@ struct PriestSkill3 final : Spell {
         ShowCasting(2);
         if (!Target) FindTarget();
         if (!Target || Target->Dead) return;
-        AddEffect<PriestShield>(*Target, Shield, Target, GetDamageOrHealValue(), AtLevel(ShieldDuration));
+        AddEffect<PriestShield>(*Target, ShieldVFX, Target, GetDamageOrHealValue(), AtLevel(ShieldDuration));
     }
 
     void DescribeValues(SkillDescription& text) override {
         text.Line("Shield Amount", ValuesOfAllLevels()).Line("Shield Duration", ShieldDuration);
     }
 
-    EffectObject Shield = LoadEffect(Vfx::AbsorbShield);
+    EffectObject ShieldVFX = LoadEffect(Vfx::AbsorbShield);
 };
 
 struct PriestSkill4 final : HealingSpell {
@@ -67,7 +67,7 @@ struct PriestSkill5 final : CurseSpell {
     explicit PriestSkill5(const SkillSetup& setup) : CurseSpell(setup, Vfx::CurseCasting, Vfx::ShadowCurse) {}
 
     void Afflict(const Fighter& victim, const Hit& total) const override {
-        AddEffect<ShadowCurseAffliction>(*victim, Afflictions, victim, total, AtLevel(AfflictionDuration));
+        AddEffect<ShadowCurseAffliction>(*victim, AfflictionVFXPool, victim, total, AtLevel(AfflictionDuration));
     }
 };
 
@@ -78,7 +78,7 @@ struct PriestSkill6 final : Nova {
         : Nova(setup, Melee | Heal | AoE | Active, {Animation::CastSpell2}, Vfx::HolyNova) {}
 
     void Release() override {
-        ShowAt(Spot::Chest, Explosion);
+        ShowAt(Spot::Chest, ExplosionVFX);
         Nova::Release();
     }
 
@@ -107,11 +107,11 @@ struct PriestSkill7 final : Spell {
     void Release() override {
         ShowCasting(3);
         for (const Fighter& foe : Living(Foes())) {
-            AddEffect<VengeanceAffliction>(*foe, Stuns, foe, AtLevel(AfflictionDuration));
+            AddEffect<VengeanceAffliction>(*foe, AfflictionVFXPool, foe, AtLevel(AfflictionDuration));
         }
         const Team allies = Living(Allies());
         for (size_t i = 0; i < allies.size(); ++i) {
-            const EffectObject glow(i < Glows.size() ? Glows[i] : nullptr);
+            const EffectObject glow(i < HealVFXPool.size() ? HealVFXPool[i] : nullptr);
             After(kLandingDelay * static_cast<float>(i + 1),
                   [glow, heal = ValueAsHealing(), ally = allies[i], chest = allies[i]->Chest()] {
                       glow.MoveTo(chest).Show().HideAfter(3);
@@ -125,8 +125,8 @@ struct PriestSkill7 final : Spell {
         text.Line(StunDescriptor, AfflictionDuration);
     }
 
-    EffectPool Stuns = LoadEffects(Vfx::Vengeance, 3);
-    EffectPool Glows = LoadEffects(Vfx::RadiantHeal, 3);
+    EffectPool AfflictionVFXPool = LoadEffects(Vfx::Vengeance, 3);
+    EffectPool HealVFXPool = LoadEffects(Vfx::RadiantHeal, 3);
 };
 
 }  // namespace

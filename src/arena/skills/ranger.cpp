@@ -25,7 +25,7 @@ struct Volley : MissileSkill {
         : MissileSkill(setup, kRangedDamage, {Animation::WeaponSkill1}, Requirement::Bow), MaxShots(maxShots) {}
 
     void BeginCast() override {
-        if (ShotsFired == 0) ShowAt(Spot::Chest, Casting).HideAfter(1);
+        if (ShotsFired == 0) ShowAt(Spot::Chest, CastingVFX).HideAfter(1);
         NextTarget = RandomOf(Living(Foes()));
         if (!NextTarget) return;
         SceneObject& body = Caster().Object();
@@ -37,15 +37,16 @@ struct Volley : MissileSkill {
 
     void Release() override {
         if (!NextTarget) return;
-        Launch(FirstFree(Arrows), *NextTarget, WeakBind(this, &Volley::OnProjectileHit, MissileHit(), NextTarget));
+        const EffectObject arrow = FirstFree(ProjectileVFXPool);
+        Launch(arrow, *NextTarget, WeakBind(this, &Volley::OnProjectileHit, MissileHit(), NextTarget, arrow));
         const Animation next = ShotsFired % 2 == 0 ? Animation::WeaponSkill2 : Animation::WeaponSkill1;
         if (ShotsFired < MaxShots - 1 && FollowUp({next, 1.5f})) ++ShotsFired;
     }
 
-    /// The arrow puts itself away; hiding it from here could catch it in a later flight.
-    void OnProjectileHit(const Hit& hit, const Fighter& enemy) const {
-        FirstFree(Impacts).AttachTo(*enemy->ProjectileTarget).Show().HideAfter(2);
+    void OnProjectileHit(const Hit& hit, const Fighter& enemy, const EffectObject& projectile) const {
+        FirstFree(ExplosionVFXPool).AttachTo(*enemy->ProjectileTarget).Show().HideAfter(2);
         hit.Land(enemy);
+        PutAwayAfter(projectile, 2);
     }
 
     void DropCast() override {
@@ -61,9 +62,9 @@ struct Volley : MissileSkill {
     int MaxShots;
     int ShotsFired = 0;
     Fighter NextTarget;
-    EffectPool Arrows = LoadEffects(Vfx::VolleyArrow, kArrowCopies);
-    EffectPool Impacts = LoadEffects(Vfx::VolleyImpact, kArrowCopies);
-    EffectObject Casting = LoadEffect(Vfx::FocusCasting);
+    EffectPool ProjectileVFXPool = LoadEffects(Vfx::VolleyArrow, kArrowCopies);
+    EffectPool ExplosionVFXPool = LoadEffects(Vfx::VolleyImpact, kArrowCopies);
+    EffectObject CastingVFX = LoadEffect(Vfx::FocusCasting);
 };
 
 struct RangerSkill2 final : Volley {
@@ -102,7 +103,7 @@ struct RangerSkill4 final : ClassSkill {
 
     void Release() override {
         if (!Foe()) return;
-        Mark.AttachTo(*Foe()->ProjectileTarget).Show().HideAfter(AtLevel(MarkDuration) + 1);
+        MarkVFX.AttachTo(*Foe()->ProjectileTarget).Show().HideAfter(AtLevel(MarkDuration) + 1);
         AddEffect<HuntersMarkAffliction>(*Foe(), AtLevel(MarkDuration), AtLevel(DamageAmp));
     }
 
@@ -110,7 +111,7 @@ struct RangerSkill4 final : ClassSkill {
         text.Line("Mark Duration", MarkDuration).Line("Damage Increase", DamageAmp);
     }
 
-    EffectObject Mark = LoadEffect(Vfx::HuntersMark);
+    EffectObject MarkVFX = LoadEffect(Vfx::HuntersMark);
 };
 
 /// An arrow that bounces to every living foe once, for a half, a third and a quarter of the value.
@@ -124,21 +125,23 @@ struct RangerSkill5 final : MissileSkill {
         AlreadyHitTargets.clear();
     }
 
-    void BeginCast() override { ShowAt(Spot::Chest, Casting).HideAfter(1); }
+    void BeginCast() override { ShowAt(Spot::Chest, CastingVFX).HideAfter(1); }
 
     void Release() override {
         if (!Foe()) return;
-        Launch(Arrow, *Foe(), WeakBind(this, &RangerSkill5::OnProjectileHit, MissileHit(), Foe()), Arrival::FliesOn);
+        Launch(ProjectileVFX, *Foe(), WeakBind(this, &RangerSkill5::OnProjectileHit, MissileHit(), Foe()),
+               Arrival::FliesOn);
     }
 
     void OnProjectileHit(const Hit& whole, const Fighter& enemy) {
         AlreadyHitTargets.push_back(enemy);
-        FirstFree(Impacts).AttachTo(*enemy->ProjectileTarget).Show().HideAfter(2);
+        FirstFree(ExplosionVFXPool).AttachTo(*enemy->ProjectileTarget).Show().HideAfter(2);
         whole.DividedBy(static_cast<int>(AlreadyHitTargets.size()) + 1).Land(enemy);
 
         Team candidates = Living(Foes());
         for (const Fighter& struck : AlreadyHitTargets) std::erase(candidates, struck);
-        if (candidates.empty()) return Arrow.FadeOut(0.2f);
+        if (candidates.empty()) return ProjectileVFX.FadeOut(0.2f);
+        if (ProjectileBehavior) ProjectileBehavior->Reset();
         const bool heads = Random::Shared().Value() > 0.5f;
         SManager->StartRoutine(ProjectileReset(whole, heads ? candidates.front() : candidates.back()));
     }
@@ -147,13 +150,14 @@ struct RangerSkill5 final : MissileSkill {
     StepRoutine ProjectileReset(Hit whole, Fighter next) {
         const Ref self(this);
         co_await NextFrame();
-        if (self) Fly(Arrow, *next, WeakBind(self, &RangerSkill5::OnProjectileHit, whole, next), Arrival::FliesOn);
+        if (self)
+            Fly(ProjectileVFX, *next, WeakBind(self, &RangerSkill5::OnProjectileHit, whole, next), Arrival::FliesOn);
     }
 
     Team AlreadyHitTargets;
-    EffectObject Arrow = LoadEffect(Vfx::RicochetArrow);
-    EffectPool Impacts = LoadEffects(Vfx::RicochetImpact, 3);
-    EffectObject Casting = LoadEffect(Vfx::AimCasting);
+    EffectObject ProjectileVFX = LoadEffect(Vfx::RicochetArrow);
+    EffectPool ExplosionVFXPool = LoadEffects(Vfx::RicochetImpact, 3);
+    EffectObject CastingVFX = LoadEffect(Vfx::AimCasting);
 };
 
 struct RangerSkill6 final : Volley {
@@ -164,19 +168,19 @@ struct RangerSkill6 final : Volley {
 /// A barrage that falls as soon as the cast starts. Any weapon will do, although its description names a bow.
 struct RangerSkill7 final : Storm {
     static constexpr int SkillID = 507;
-    explicit RangerSkill7(const SkillSetup& setup)
-        : Storm(setup, Vfx::ArrowBarrage, 9, {Animation::CastSpell3}, Requirement::Bow) {}
+    explicit RangerSkill7(const SkillSetup& setup) : Storm(setup, {Animation::CastSpell3}, Requirement::Bow) {}
 
     bool CanBeCast() override { return true; }
 
     void BeginCast() override {
-        Casting.AttachTo(*Caster().ProjectileTarget).Show().HideAfter(1.5f);
-        OpenStorm();
+        CastingVFX.AttachTo(*Caster().ProjectileTarget).Show().HideAfter(1.5f);
+        OpenStorm(ArrowBarrageVFX, 9);
     }
 
     void Release() override {}
 
-    EffectObject Casting = LoadEffect(Vfx::FocusCasting);
+    EffectObject ArrowBarrageVFX = LoadEffect(Vfx::ArrowBarrage);
+    EffectObject CastingVFX = LoadEffect(Vfx::FocusCasting);
 };
 
 }  // namespace

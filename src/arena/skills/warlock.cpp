@@ -27,7 +27,7 @@ struct BloodPlague : CurseSpell {
         : CurseSpell(setup, Vfx::PlagueCasting, Vfx::BloodPlague, copies) {}
 
     void Afflict(const Fighter& victim, const Hit& total) const override {
-        AddEffect<BloodPlagueAffliction>(*victim, Afflictions, victim, total, AtLevel(DamageAmplification),
+        AddEffect<BloodPlagueAffliction>(*victim, AfflictionVFXPool, victim, total, AtLevel(DamageAmplification),
                                          AtLevel(AfflictionDuration));
     }
 
@@ -65,9 +65,10 @@ struct WarlockSkill5 final : ClassSkill {
         if (!Foe()) return;
         const Hit hit = ValueAs(kSpell);
         const Healing heal{HealOf(hit.Amount, SkillLevel), hit.ShowNumber, Caster()};
-        Drain.MoveTo(Foe()->Chest()).Show().HideAfter(3);
-        if (Drain.Get()) {
-            EffectObject(KeshServer::Utilities::GetChildByName(*Drain.Get(), kForceFieldPart)).MoveTo(Caster().Chest());
+        SpellVFX.MoveTo(Foe()->Chest()).Show().HideAfter(3);
+        if (SpellVFX.Get()) {
+            EffectObject(KeshServer::Utilities::GetChildByName(*SpellVFX.Get(), kForceFieldPart))
+                .MoveTo(Caster().Chest());
         }
         hit.Land(Foe());
         After(0.6f, [heal] { heal.Land(heal.Source); });
@@ -80,7 +81,7 @@ struct WarlockSkill5 final : ClassSkill {
         text.Line(HealDescriptor, values);
     }
 
-    EffectObject Drain = LoadEffect(Vfx::LifeDrain);
+    EffectObject SpellVFX = LoadEffect(Vfx::LifeDrain);
 };
 
 /// Damage over time that is no affliction, so nothing takes it away.
@@ -89,16 +90,16 @@ struct WarlockSkill6 final : CurseSpell {
     explicit WarlockSkill6(const SkillSetup& setup) : CurseSpell(setup, Vfx::AgonyCasting, Vfx::Agony) {}
 
     void Afflict(const Fighter& victim, const Hit& total) const override {
-        const EffectObject agony = FirstFree(Afflictions);
+        const EffectObject agony = FirstFree(AfflictionVFXPool);
         agony.AttachTo(*victim->ProjectileTarget).Show();
-        LandOverTime(total, victim, AtLevel(AfflictionDuration));
+        ApplyDamages(total, victim, AtLevel(AfflictionDuration));
         After(AtLevel(AfflictionDuration), [agony] { agony.FadeOut(1.5f); });
     }
 };
 
-struct WarlockSkill7 final : Storm {
+struct WarlockSkill7 final : Firestorm {
     static constexpr int SkillID = 207;
-    explicit WarlockSkill7(const SkillSetup& setup) : Storm(setup, Vfx::Shadowstorm, 6) {}
+    explicit WarlockSkill7(const SkillSetup& setup) : Firestorm(setup, Vfx::Shadowstorm) {}
 };
 
 }  // namespace

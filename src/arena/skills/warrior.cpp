@@ -88,11 +88,11 @@ struct Enrage : ClassSkill {
 
     Enrage(const SkillSetup& setup, Vfx rage, std::string_view deliveredLabel)
         : ClassSkill(setup, Buff | Active, {Animation::CastSpell2}),
-          Rage(LoadEffect(rage)),
+          EnrageVFX(LoadEffect(rage)),
           DeliveredLabel(deliveredLabel) {}
 
     void Release() override {
-        AddEffect<EnrageBuff>(Caster(), AtLevel(EnrageDuration), Rage, Caster(), AtLevel(DamageReceivedAmp),
+        AddEffect<EnrageBuff>(Caster(), AtLevel(EnrageDuration), EnrageVFX, Caster(), AtLevel(DamageReceivedAmp),
                               AtLevel(DamageDeliveredAmp));
     }
 
@@ -102,7 +102,7 @@ struct Enrage : ClassSkill {
             .Line("Enrage Duration", EnrageDuration);
     }
 
-    EffectObject Rage;
+    EffectObject EnrageVFX;
     std::string_view DeliveredLabel;
 };
 

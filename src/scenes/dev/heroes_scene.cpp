@@ -1,7 +1,11 @@
 #include "scenes/dev/heroes_scene.h"
 
 #include "arena/battle/dresser/champion_behaviour.h"
+#include "arena/battle/dresser/character_dresser.h"
+#include "arena/battle/dresser/reset_bind_pose.h"
 #include "arena/battle/fighter/character_behaviour.h"
+#include "base/scene_helpers.h"
+#include "engine/animation/limb.h"
 #include "engine/models/model.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
@@ -18,6 +22,33 @@ using namespace kit;
 constexpr int kParadeHeroes = 6;
 constexpr float kParadeViewYaw = 180;
 
+void SetPosedByClips(const SceneObject& hero, bool posed) {
+    hero.Get<Animator>()->SetEnabled(posed);
+    for (Limb* limb : hero.GetAllInChildren<Limb>()) limb->SetEnabled(posed);
+}
+
+/// Leaves only skin and hair, in the pose that the body is modelled in.
+void ShowBareBody(CharacterBehaviour& hero) {
+    CharacterDresser& dresser = *hero.CharDresser;
+    KeshServer::ArenaCharacter record;
+    record.Appearance = std::make_shared<KeshServer::CharacterAppearance>();
+    record.Appearance->SelectedSkinId = dresser.EquipedArmorIds[SlotIndex(ItemType::Skin)];
+    record.Appearance->SelectedHairId = dresser.EquipedArmorIds[SlotIndex(ItemType::Hair)];
+    hero.LoadEquipment(record);
+    dresser.UpdateCharEquipment(hero.EquipedItemIds, {kNoItem, kNoItem});
+
+    SetPosedByClips(hero.Object(), false);
+    hero.Object().Get<ResetBindPose>()->CopyPose();
+}
+
+/// Gives `hero` a hidden twin that no clip moves, to take the pose from.
+void AddRestingTwin(SceneObject& hero, bool male) {
+    SceneObject& twin = LobbyHeroTemplate(male).Instantiate(&hero, [](SceneObject& copy) { copy.SetActive(false); });
+    auto& pose = hero.Add<ResetBindPose>();
+    pose.OwnRootBone = KeshServer::Utilities::GetChildByName(hero, "Root");
+    pose.ReferenceRootBone = twin;
+}
+
 class HeroParade final : public Component {
 public:
     void OnFirstActive() override { Dress(); }
@@ -26,10 +57,17 @@ public:
         for (const Fighter& hero : Heroes) hero->CreateFakeChar();
         Play();
     }
+    void Bare() {
+        for (const Fighter& hero : Heroes) ShowBareBody(*hero);
+        StateName->SetText("Bind pose");
+    }
     void Previous() { Step(kStates - 1); }
     void Next() { Step(1); }
     void Play() {
-        for (const Fighter& hero : Heroes) hero->SetAnimation(state_, 1);
+        for (const Fighter& hero : Heroes) {
+            SetPosedByClips(hero->Object(), true);
+            hero->SetAnimation(state_, 1);
+        }
         StateName->SetText(std::string(CharacterAnimator::NameOf(state_)));
     }
 
@@ -71,6 +109,7 @@ Node ParadeControls(HeroParade& parade) {
                                 TextButton("Previous", "Back").Grow().OnClick(parade, &HeroParade::Previous),
                                 TextButton("Play", "Play").Grow().OnClick(parade, &HeroParade::Play),
                                 TextButton("Next", "Next").Grow().OnClick(parade, &HeroParade::Next),
+                                TextButton("Bare", "Bare", Hue::Gold).Grow().OnClick(parade, &HeroParade::Bare),
                                 TextButton("Dress", "Dress", Hue::Gold).Grow().OnClick(parade, &HeroParade::Dress),
                             }),
                     });
@@ -89,8 +128,10 @@ void BuildHeroesScene(Scene&) {
 
     auto& parade = SceneObject::Create("Parade").Add<HeroParade>();
     for (int i = 0; i < kParadeHeroes; ++i) {
-        SceneObject& hero = LobbyHeroTemplate(i % 2 == 0).Instantiate(&parade.Object());
+        const bool male = i % 2 == 0;
+        SceneObject& hero = LobbyHeroTemplate(male).Instantiate(&parade.Object());
         hero.Add<ChampionBehaviour>();
+        AddRestingTwin(hero, male);
         parade.Heroes.emplace_back(hero.Get<CharacterBehaviour>());
     }
     ArrangeParade(parade);

@@ -142,13 +142,27 @@ TEST_F(FighterTest, ARootedFighterStandsAndASilencedOneStillAttacks) {
     EXPECT_THAT(NextHitsOnDummy(1), ElementsAre(10));
 }
 
-TEST_F(FighterTest, AProjectileSticksForASecondAndIsFreeAgain) {
-    StartAgainstDummy(PlainHero("hero", Weapon(WeaponType::Bow, 100)));
-    const SceneObject& arrow = A().ProjectilePool.at(0)->Object();
-    ASSERT_THAT(NextHitsOnDummy(1), ElementsAre(10));
-    EXPECT_TRUE(arrow.IsActive() && arrow.IsWithin(B().Object()));
-    Wait(1.1f);
-    EXPECT_FALSE(arrow.IsActive() || arrow.IsWithin(B().Object()));
+TEST_F(FighterTest, EveryRangedWeaponHitsWithAProjectileThatSticksForASecond) {
+    for (const WeaponType type : {WeaponType::Bow, WeaponType::Staff, WeaponType::Wand}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        StartAgainstDummy(PlainHero("hero", Weapon(type, 100)));
+        const SceneObject& missile = A().ProjectilePool.at(0)->Object();
+        ASSERT_THAT(NextHitsOnDummy(1), ElementsAre(10));
+        EXPECT_TRUE(missile.IsActive() && missile.IsWithin(B().Object()));
+        Wait(1.1f);
+        EXPECT_FALSE(missile.IsActive() || missile.IsWithin(B().Object()));
+        EXPECT_EQ(B().MissingHealth(), 10);
+    }
+}
+
+TEST_F(FighterTest, AStateThatIsOvertakenBeforeItStartsRaisesNoEvent) {
+    StartAgainstDummy(PlainHero("hero"));
+    int events = 0;
+    B().Object().Get<Animator>()->OnEvent.Add(this, [&events](FighterTest&, const AnimationEvent&) { ++events; });
+    B().SetAnimation(Animation::CastSpell1, 1);
+    Wait(0.5f);
+    EXPECT_EQ(B().CharAnimator->CurrentAnim, Animation::Stunned);
+    EXPECT_EQ(events, 0);
 }
 
 TEST_F(FighterTest, TheBarTrailsLossesAndNumbersComeFromAPool) {

@@ -54,6 +54,18 @@ TEST_F(SkillEdgesTest, ADroppedComboOrVolleyStartsFromItsBeginning) {
     }
 }
 
+TEST_F(SkillEdgesTest, TheLateHideOfAMissileSparesItsNextFlight) {
+    Set(101, Kit::Staff);
+    for (const Who who : {Foe, NearFoe, FarFoe}) Pin(Of(who), {10, 0, static_cast<float>(who - NearFoe) * 2});
+    // Each bolt is under way two seconds after the one before has hit.
+    const auto row = UniformRow(101);
+    row->Durations[0] = {1.85f, 1.85f};
+    Of(Caster).SkillMan->CharacterSkills.at(0)->SetSkillValues(*row);
+    ASSERT_TRUE(RunToRelease(1) && RunToRelease(3));
+    Run(0.7f);
+    EXPECT_EQ(blows.size(), 3u);
+}
+
 TEST_F(SkillEdgesTest, ADroppedCastTakesItsWindUpBack) {
     for (const auto& [id, kit] : {std::pair{603, Kit::Bow}, {404, Kit::TwoSwords}, {903, Kit::GreatAxe}}) {
         Set(id, kit);

@@ -122,6 +122,15 @@ TEST_F(HeroModelTest, TheParadeDressesSixHeroesInFewDrawCallsAndPlaysTheirStates
     player.ScreenshotAllSizes("heroes");
     EXPECT_LT(Rendering::PlanFrame().DrawCalls, 100);
 
+    player.Tap("Bare");
+    player.Wait(0.2f);
+    player.Screenshot("heroes_bare");
+    for (const CharacterDresser* each : FindComponents<CharacterDresser>()) {
+        EXPECT_EQ(each->EquipedArmorIds[SlotIndex(ItemType::Torso)], kNoItem);
+        EXPECT_GT(KeshServer::Utilities::GetChildByName(each->Object(), "UpperArmR")->Up().y, 0.999f)
+            << "hangs straight";
+    }
+
     player.Tap("Next");
     player.Tap("Next");
     player.Wait(0.1f);

@@ -20,11 +20,12 @@ void FloatingTextBehaviour::Init(int value, Color color, Vector3 startPos) {
     Object().SetPosition(startPos);
 
     const auto fade = WeakBind(TextMeshField, &ui::Text::SetAlpha);
-    Tween::Sequence()
-        .Append(Tween::Value(color.A, 0.0f, AnimationTime, fade).SetEase(Ease::InQuad))
-        .Join(Tween::MoveLocal(Object(), Object().LocalPosition() + kRiseDp * kUp, AnimationTime))
-        .OnComplete(WeakBind(Object(), &SceneObject::SetActive, false))
-        .BindTo(this);
+    FloatingTween.Kill();
+    FloatingTween = Tween::Sequence()
+                        .Append(Tween::Value(color.A, 0.0f, AnimationTime, fade).SetEase(Ease::InQuad))
+                        .Join(Tween::MoveLocal(Object(), Object().LocalPosition() + kRiseDp * kUp, AnimationTime))
+                        .OnComplete(WeakBind(Object(), &SceneObject::SetActive, false))
+                        .BindTo(this);
 }
 
 void FloatingDamageTextManager::OnFirstActive() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object_template.h"
+#include "engine/time/tween.h"
 #include "engine/ui/text/text.h"
 
 namespace tavo {
@@ -14,6 +15,7 @@ public:
     void Init(int value, Color color, Vector3 startPos);
 
     Ref<ui::Text> TextMeshField;
+    Tween FloatingTween;
     float AnimationTime = 2;
 };
 

@@ -10,7 +10,7 @@ class ShadowCurseAffliction : public ShownAffliction {
 public:
     ShadowCurseAffliction(const EffectPool& afflictionVFXPool, const Fighter& target, const Hit& total, float duration)
         : ShownAffliction(afflictionVFXPool, target, duration) {
-        LandOverTime(total, target, duration);
+        ApplyDamages(total, target, duration);
     }
 };
 

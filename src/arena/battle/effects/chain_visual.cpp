@@ -20,28 +20,28 @@ LineEffect* FindLine(const SceneObject& chain, std::string_view name) {
 }  // namespace
 
 void ChainVisual::FindParts() {
-    if (chainLine_) return;
-    chainLine_ = FindLine(Object(), kChainLinePart);
-    energyLine_ = FindLine(Object(), kEnergyLinePart);
-    sparks_ = Object().Get<ParticleSystem>();
-    if (chainLine_) tilingPerUnit_ = chainLine_->Tiling;
+    if (ChainLR) return;
+    ChainLR = FindLine(Object(), kChainLinePart);
+    EnergyLR = FindLine(Object(), kEnergyLinePart);
+    ChainPS = Object().Get<ParticleSystem>();
+    if (ChainLR) MaterialTillingPerUnit = ChainLR->Tiling;
 }
 
 void ChainVisual::ExpandAnim(const Fighter& from, const Fighter& to) {
     FindParts();
-    expanding_ = true;
+    Expanding = true;
     Span(from, to, 0, 0);
     EffectObject(Object()).Show();
     Tween::Progress(kChainMoveSeconds, WeakBind(this, &ChainVisual::Span, from, to, 0.0f))
-        .OnComplete(WeakBind(this, [](ChainVisual& chain) { chain.expanding_ = false; }));
+        .OnComplete(WeakBind(this, [](ChainVisual& chain) { chain.Expanding = false; }));
 }
 
 void ChainVisual::Follow(const Fighter& from, const Fighter& to) {
-    if (!expanding_) Span(from, to, 0, 1);
+    if (!Expanding) Span(from, to, 0, 1);
 }
 
 void ChainVisual::RemoveAnim(const Fighter& from, const Fighter& to) {
-    expanding_ = true;
+    Expanding = true;
     EffectObject(Object()).FadeOut(kChainHideSeconds);
     Tween::Progress(kChainMoveSeconds,
                     WeakBind(this, [from, to](ChainVisual& chain, float start) { chain.Span(from, to, start, 1); }));
@@ -52,11 +52,11 @@ void ChainVisual::Span(const Fighter& from, const Fighter& to, float start, floa
     const float length = glm::distance(from->Chest(), to->Chest());
     Object().SetPosition(from->Chest());
     Object().LookAt(to->Chest());
-    for (const Ref<LineEffect>& line : {chainLine_, energyLine_}) {
+    for (const Ref<LineEffect>& line : {ChainLR, EnergyLR}) {
         if (line) line->Points = {kForward * length * start, kForward * length * end};
     }
-    if (chainLine_) chainLine_->Tiling = tilingPerUnit_ * length * (end - start);
-    if (sparks_) sparks_->Shape.Length = length * end;
+    if (ChainLR) ChainLR->Tiling = MaterialTillingPerUnit * length * (end - start);
+    if (ChainPS) ChainPS->Shape.Length = length * end;
 }
 
 }  // namespace tavo

@@ -16,16 +16,16 @@ public:
     /// Withdraws it towards `to`, and hides it a little later.
     void RemoveAnim(const Fighter& from, const Fighter& to);
 
+    Ref<LineEffect> ChainLR;   ///< The links.
+    Ref<LineEffect> EnergyLR;  ///< The beam along them.
+    Ref<ParticleSystem> ChainPS;
+    float MaterialTillingPerUnit = 1;
+    bool Expanding = true;  ///< While it grows or withdraws.
+
 private:
     void FindParts();
     /// Draws the part between two fractions of the way.
     void Span(const Fighter& from, const Fighter& to, float start, float end) const;
-
-    Ref<LineEffect> chainLine_;
-    Ref<LineEffect> energyLine_;
-    Ref<ParticleSystem> sparks_;
-    float tilingPerUnit_ = 1;
-    bool expanding_ = true;
 };
 
 }  // namespace tavo

@@ -47,8 +47,11 @@ protected:
     ShownAffliction(const EffectPool& afflictionVFXPool, Fighter target, float duration)
         : Target(std::move(target)), AfflictionVFX(FirstFree(afflictionVFXPool)) {
         ExpireIn(duration);
-        AfflictionVFX.AttachTo(*Target->ProjectileTarget).Show();
+        ApplyVFX();
     }
+
+private:
+    void ApplyVFX() const { AfflictionVFX.AttachTo(*Target->ProjectileTarget).Show(); }
 };
 
 }  // namespace tavo

@@ -10,6 +10,10 @@ namespace tavo {
 WeaponBuff::WeaponBuff(const EffectPool& enchantsVFXPool, Fighter parentTarget, float duration)
     : ParentTarget(std::move(parentTarget)) {
     ExpireIn(duration);
+    ApplyEnchants(enchantsVFXPool);
+}
+
+void WeaponBuff::ApplyEnchants(const EffectPool& enchantsVFXPool) {
     for (const auto* weapon : ParentTarget->Object().GetAllInChildren<EnchantmentMeshHolder>()) {
         const EffectPool applied = weapon->ApplyEnchant(enchantsVFXPool);
         AppliedEnchants.insert(AppliedEnchants.end(), applied.begin(), applied.end());

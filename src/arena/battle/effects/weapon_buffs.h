@@ -16,6 +16,9 @@ public:
 
 protected:
     WeaponBuff(const EffectPool& enchantsVFXPool, Fighter parentTarget, float duration);
+
+private:
+    void ApplyEnchants(const EffectPool& enchantsVFXPool);
 };
 
 /// Every auto-attack brings a second, magic hit with it.

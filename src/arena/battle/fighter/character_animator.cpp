@@ -52,6 +52,8 @@ StepRoutine CharacterAnimator::SwitchAnim(AvailableAnimations targetAnimation, b
     // A frame on the way to Idle makes a one-shot state start over even when it is played twice in a row.
     ModelAnimator().CrossFade(NameOf(continuous ? targetAnimation : Animation::Idle), kCrossFadeSeconds);
     co_await NextFrame();
+    // A state that was overtaken on its way in must not raise the events of its first frame.
+    if (CurrentAnim != targetAnimation) co_return;
     ModelAnimator().CrossFade(NameOf(targetAnimation), kCrossFadeSeconds);
     SetAnimatorSpeed(animatorSpeed);
 }

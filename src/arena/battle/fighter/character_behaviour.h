@@ -147,6 +147,12 @@ private:
     void CheckWeaponAnimation();
     void FillProjectilePool(KeshServer::WeaponType weapon);
     void Fight();
+    // The fighter's questions to its skill engine.
+    bool CheckSkills() const;
+    void CheckBuffsDebuffs() const;
+    bool CheckIfStunned() const;
+    bool CheckIfSilenced() const;
+    bool CheckIfRooted() const;
     void CheckAutoHit();
     void PerformAutoAtack();
     void RotateTowards(const CharacterBehaviour& target) const;

@@ -53,9 +53,9 @@ void CharacterBehaviour::FillProjectilePool(KeshServer::WeaponType weapon) {
 }
 
 void CharacterBehaviour::Fight() {
-    SkillMan->CheckBuffsDebuffs();
+    CheckBuffsDebuffs();
     ArenaMainUpdate();
-    if (SkillMan->IsStunned()) {
+    if (CheckIfStunned()) {
         Halt();
         KeepPlaying(Animation::Stunned);
     } else {
@@ -63,17 +63,37 @@ void CharacterBehaviour::Fight() {
     }
 }
 
+bool CharacterBehaviour::CheckSkills() const {
+    return SkillMan->CheckSkills();
+}
+
+void CharacterBehaviour::CheckBuffsDebuffs() const {
+    SkillMan->CheckBuffsDebuffs();
+}
+
+bool CharacterBehaviour::CheckIfStunned() const {
+    return SkillMan->IsStunned();
+}
+
+bool CharacterBehaviour::CheckIfSilenced() const {
+    return SkillMan->IsSilenced();
+}
+
+bool CharacterBehaviour::CheckIfRooted() const {
+    return SkillMan->IsRooted();
+}
+
 void CharacterBehaviour::CheckAutoHit() {
     if (!EnemyTarget) return KeepPlaying(Animation::Idle);
     if (!Melee) SafeDistance = kRangedSafeDistance;
 
-    if (!SkillMan->IsSilenced() && SkillMan->CheckSkills()) {
+    if (!CheckIfSilenced() && CheckSkills()) {
         PerformingAutoAttack = false;
         Halt();
     } else if (DistanceTo(*EnemyTarget) <= SafeDistance + Range) {
         if (Halt()) KeepPlaying(Animation::Idle);
         PerformAutoAtack();
-    } else if (SkillMan->IsRooted()) {
+    } else if (CheckIfRooted()) {
         Halt();
         KeepPlaying(Animation::Idle);
     } else {

@@ -38,7 +38,7 @@ int Amplified(int damage, float share) {
     return SaturatingAdd(damage, ToInt32(share * static_cast<float>(damage)));
 }
 
-void LandOverTime(Hit total, const Fighter& target, float seconds) {
+void ApplyDamages(Hit total, const Fighter& target, float seconds) {
     total.Amount = ToInt32(static_cast<float>(total.Amount) / seconds);
     Tick(total, target, 0, seconds);
 }

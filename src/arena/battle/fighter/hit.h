@@ -33,6 +33,7 @@ struct Healing {
     bool ShowNumber = false;
     Fighter Source;
 
+    Healing DividedBy(int parts) const { return {Amount / parts, ShowNumber, Source}; }
     void Land(const Fighter& target) const;
     void Land(const Team& targets) const;
 };
@@ -41,6 +42,6 @@ struct Healing {
 int Amplified(int damage, float share);
 
 /// Spreads `total` over one tick a second for `seconds`, the first right away. Nothing stops the ticks.
-void LandOverTime(Hit total, const Fighter& target, float seconds);
+void ApplyDamages(Hit total, const Fighter& target, float seconds);
 
 }  // namespace tavo

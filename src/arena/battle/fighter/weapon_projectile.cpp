@@ -38,7 +38,7 @@ void WeaponProjectile::OnEnable() {
 }
 
 void WeaponProjectile::OnFrame() {
-    if (!Target || HitTarget) return;
+    if (!IsInFlight()) return;
     const Vector3 goal = Target->Position();
     const Vector3 position = MoveTowards(Object().Position(), goal, Speed * Clock::Delta());
     Object().LookAt(goal);

@@ -15,6 +15,7 @@ public:
     /// Starts a flight from where the shown projectile is now.
     void Init(SceneObject& target, float speed, std::function<void()> onHit, bool disableOnHit, bool attachToTarget);
     void Reset();
+    bool IsInFlight() const { return Target && !HitTarget; }
 
     void OnEnable() override;
     void OnDisable() override { Reset(); }

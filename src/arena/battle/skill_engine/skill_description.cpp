@@ -15,9 +15,15 @@ using KeshServer::Utilities::AppendValuesAndHighlight;
 constexpr Color DownlightColor{0.8f, 0.8f, 0.8f};
 constexpr Color DescriptorColor{0.9f, 0.9f, 0.9f};
 constexpr std::string_view CooldownSprite = R"(<pos=-8px><sprite="hourglass" index=0>)";
+constexpr std::string_view RequiresDescriptor = "Requires";
+constexpr std::string_view SkillModifierDescriptor = "Skill Modifier";
 
 std::string InColor(Color color, std::string_view text) {
     return fmt::format("<color=#{}>{}</color>", color.ToHex(), text);
+}
+
+std::string CooldownDescriptor() {
+    return std::string(CooldownSprite) + SkillDescription::GetColoredDiscriptor("");
 }
 
 std::string ModifierWithColor(KeshServer::CharacterAttributesEnum attribute) {
@@ -66,15 +72,15 @@ SkillDescription& SkillDescription::Percentages(std::string_view label, std::spa
 }
 
 SkillDescription& SkillDescription::Cooldown(DurationRow row) {
-    return Append("\n", std::string(CooldownSprite) + GetColoredDiscriptor(""), Times(row));
+    return Append("\n", CooldownDescriptor(), Times(row));
 }
 
 SkillDescription& SkillDescription::Modifier(KeshServer::CharacterAttributesEnum attribute) {
-    return Append("\n\n", GetColoredDiscriptor("Skill Modifier"), ModifierWithColor(attribute));
+    return Append("\n\n", GetColoredDiscriptor(SkillModifierDescriptor), ModifierWithColor(attribute));
 }
 
 SkillDescription& SkillDescription::Requires(std::string_view requirement) {
-    return Append("\n\n", GetColoredDiscriptor("Requires"), requirement);
+    return Append("\n\n", GetColoredDiscriptor(RequiresDescriptor), requirement);
 }
 
 SkillDescription& SkillDescription::Append(std::string_view separator, const std::string& label,

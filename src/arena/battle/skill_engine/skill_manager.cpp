@@ -63,8 +63,8 @@ bool SkillManager::CheckSkills() {
     if (Clock::Now() - lastCastTime_ <= GlobalCD) return false;
 
     const SkillChoice choice = ChooseSkill(*this);
-    if (!choice.Skill) return false;
     if (choice.Skill != skillToBeCasted_) DropCast();
+    if (!choice.Skill) return false;
     skillToBeCasted_ = choice.Skill;
     skillToBeCasted_->SkillSelected(choice.Target);
     return true;

@@ -72,7 +72,7 @@ private:
     static Tween Fade(ui::FadeGroup& group, float from, float to);
 
     // battle_results.cpp
-    StepRoutine ShowOutcome(std::string title, Team teamA, Team teamB, BattleStatsRecorder battleStats);
+    StepRoutine ShowOutcome(std::string title, Team teamA, Team teamB, const BattleStatsRecorder* battleStats);
     void ShowTitle(SceneObject& title);
     void ShowResultsInit() const;
     void ShowResultsAnimated(const Team& team, const Panels& panels, const BattleStatsRecorder& battleStats) const;

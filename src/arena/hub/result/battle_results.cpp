@@ -42,7 +42,7 @@ void ArenaLoadingManager::OnMatchEnded(bool victory, bool draw, const Team& team
     showsOutcome_ = true;
     const char* decided = victory ? "Victory" : "Defeat";
     outcome_.Stop();
-    outcome_ = StartRoutine(ShowOutcome(draw ? "Draw" : decided, teamA, teamB, battleStats));
+    outcome_ = StartRoutine(ShowOutcome(draw ? "Draw" : decided, teamA, teamB, &battleStats));
 }
 
 void ArenaLoadingManager::OnFrame() {
@@ -51,7 +51,7 @@ void ArenaLoadingManager::OnFrame() {
 }
 
 StepRoutine ArenaLoadingManager::ShowOutcome(std::string title, Team teamA, Team teamB,
-                                             BattleStatsRecorder battleStats) {
+                                             const BattleStatsRecorder* battleStats) {
     ShowTitle(*ResultsTitleHolder->Object().Find(title));
     co_await WaitSeconds(kTitleRestSeconds);
 
@@ -59,9 +59,11 @@ StepRoutine ArenaLoadingManager::ShowOutcome(std::string title, Team teamA, Team
     const Tween fade = Fade(*ResultScreenCanvasGroup, 0, 1);
     co_await WaitUntil([fade] { return !fade.IsPlaying(); });
 
+    // Read only now, since heals still count after the end. The statistics go with their battle.
+    if (!battle_) co_return;
     ArenaResultsTween = Tween::Sequence().BindTo(battle_);
-    ShowResultsAnimated(teamA, TeamAStatsHolders, battleStats);
-    ShowResultsAnimated(teamB, TeamBStatsHolders, battleStats);
+    ShowResultsAnimated(teamA, TeamAStatsHolders, *battleStats);
+    ShowResultsAnimated(teamB, TeamBStatsHolders, *battleStats);
 }
 
 void ArenaLoadingManager::ShowTitle(SceneObject& title) {

@@ -4,16 +4,12 @@ namespace tavo {
 
 void Nova::Release() {
     After(0.2f, WeakBind(this, &Nova::Burst, ValueAs(kSpell)));
-    Explosion.HideAfter(3);
+    ExplosionVFX.HideAfter(3);
 }
 
 void Nova::DescribeValues(SkillDescription& text) {
     text.Line(DamageDescriptor, ValuesOfAllLevels()).Line("Radius", Radius);
 }
-
-ZoneSkill::ZoneSkill(const SkillSetup& setup, int tags, CastAnimation animation, Requirement requirement, Vfx zone,
-                     float visibleSeconds)
-    : ClassSkill(setup, tags, animation, requirement), zone_(LoadEffect(zone)), visibleSeconds_(visibleSeconds) {}
 
 std::optional<Vector3> ZoneSkill::Aim(const Team& team, float radius) const {
     if (const Team living = Living(team); !living.empty()) {
@@ -25,12 +21,22 @@ std::optional<Vector3> ZoneSkill::Aim(const Team& team, float radius) const {
     return Foe() ? std::optional(Foe()->Position()) : std::nullopt;
 }
 
-void ZoneSkill::ShowZone(Vector3 spot) const {
-    zone_.MoveTo(spot).Turn(FromEuler({0, Yaw(spot - Caster().Position()), 0})).Show().HideAfter(visibleSeconds_);
+void ZoneSkill::OpenZone(const EffectObject& visual, float visibleSeconds, Vector3 spellPosition,
+                         const std::function<void()>& tick) const {
+    const Quaternion heading = FromEuler({0, Yaw(spellPosition - Caster().Position()), 0});
+    visual.MoveTo(spellPosition).Turn(heading).Show().HideAfter(visibleSeconds);
+    for (int second = 1; second <= kTicks; ++second) After(static_cast<float>(second), tick);
 }
 
-void Storm::OpenStorm() {
-    if (const auto spot = Aim(Foes(), AtLevel(Radius))) OpenZone(*spot, AtLevel(Radius), Foes(), ValueAs(kSpell));
+void Storm::OpenStorm(const EffectObject& visual, float visibleSeconds) {
+    const std::optional<Vector3> spellPosition = Aim(Foes(), AtLevel(Radius));
+    if (!spellPosition) return;
+    OpenZone(visual, visibleSeconds, *spellPosition,
+             WeakBind(this, &Storm::DeliverDamage, ValueAs(kSpell).DividedBy(kTicks), *spellPosition));
+}
+
+void Storm::DeliverDamage(const Hit& hit, Vector3 spellPosition) const {
+    hit.Land(LivingWithin(Foes(), spellPosition, AtLevel(Radius)));
 }
 
 void Storm::DescribeValues(SkillDescription& text) {

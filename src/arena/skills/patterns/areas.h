@@ -15,13 +15,13 @@ public:
 
 protected:
     Nova(const SkillSetup& setup, int tags, CastAnimation animation, Vfx explosion)
-        : ClassSkill(setup, tags, animation), Explosion(LoadEffect(explosion)) {}
+        : ClassSkill(setup, tags, animation), ExplosionVFX(LoadEffect(explosion)) {}
 
     /// The skill shows the explosion; this hides it.
     void Release() override;
     virtual void Burst(const Hit& hit) const { hit.Land(FoesAround(AtLevel(Radius))); }
 
-    EffectObject Explosion;
+    EffectObject ExplosionVFX;
 
 private:
     void DescribeValues(SkillDescription& text) override;
@@ -30,28 +30,16 @@ private:
 /// A circle on the ground that gives a third of the value after 1, 2 and 3 seconds to whoever stands in it then.
 class ZoneSkill : public ClassSkill {
 protected:
-    ZoneSkill(const SkillSetup& setup, int tags, CastAnimation animation, Requirement requirement, Vfx zone,
-              float visibleSeconds);
+    static constexpr int kTicks = 3;
+
+    using ClassSkill::ClassSkill;
 
     /// The middle of the living members of `team` if the circle would hold one of them there, or else the current foe.
     std::optional<Vector3> Aim(const Team& team, float radius) const;
 
-    /// `value` is a Hit or a Healing.
-    void OpenZone(Vector3 spot, float radius, const Team& team, auto value) const {
-        ShowZone(spot);
-        value.Amount /= kTicks;
-        for (int tick = 1; tick <= kTicks; ++tick) {
-            After(static_cast<float>(tick), [=] { value.Land(LivingWithin(team, spot, radius)); });
-        }
-    }
-
-private:
-    static constexpr int kTicks = 3;
-
-    void ShowZone(Vector3 spot) const;
-
-    EffectObject zone_;
-    float visibleSeconds_;
+    /// Shows `visual` at `spellPosition`, facing away from the caster, and schedules the ticks.
+    void OpenZone(const EffectObject& visual, float visibleSeconds, Vector3 spellPosition,
+                  const std::function<void()>& tick) const;
 };
 
 /// A zone of damage among the foes.
@@ -60,15 +48,26 @@ public:
     static constexpr SkillSetting<BaseValueRow> Radius{{1}, 2};
 
 protected:
-    Storm(const SkillSetup& setup, Vfx zone, float visibleSeconds, CastAnimation animation = {Animation::CastSpell2},
-          Requirement requirement = Requirement::Nothing)
-        : ZoneSkill(setup, kRangedDamage | AoE, animation, requirement, zone, visibleSeconds) {}
+    Storm(const SkillSetup& setup, CastAnimation animation, Requirement requirement)
+        : ZoneSkill(setup, kRangedDamage | AoE, animation, requirement) {}
 
-    void OpenStorm();
+    void OpenStorm(const EffectObject& visual, float visibleSeconds);
 
 private:
-    void Release() override { OpenStorm(); }
+    void DeliverDamage(const Hit& hit, Vector3 spellPosition) const;
     void DescribeValues(SkillDescription& text) override;
+};
+
+/// A storm that a spell calls down at its release.
+class Firestorm : public Storm {
+protected:
+    Firestorm(const SkillSetup& setup, Vfx firestorm)
+        : Storm(setup, {Animation::CastSpell2}, Requirement::Nothing), FirestormVFX(LoadEffect(firestorm)) {}
+
+    EffectObject FirestormVFX;
+
+private:
+    void Release() override { OpenStorm(FirestormVFX, 6); }
 };
 
 }  // namespace tavo

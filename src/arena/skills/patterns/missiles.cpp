@@ -2,59 +2,65 @@
 
 #include <utility>
 
-#include "arena/battle/fighter/weapon_projectile.h"
-
 namespace tavo {
 
 void MissileSkill::Launch(const EffectObject& missile, const CharacterBehaviour& foe, std::function<void()> onHit,
-                          Arrival arrival) const {
+                          Arrival arrival) {
     Fly(missile.Detach().MoveTo(LeftHand()).Show(), foe, std::move(onHit), arrival);
 }
 
 void MissileSkill::Fly(const EffectObject& missile, const CharacterBehaviour& foe, std::function<void()> onHit,
-                       Arrival arrival) const {
+                       Arrival arrival) {
     constexpr float speed = WeaponProjectile::kUsualSpeed;
-    if (!missile.Get()) {
+    ProjectileBehavior = missile.Get() ? &missile.Get()->GetOrAdd<WeaponProjectile>() : nullptr;
+    if (!ProjectileBehavior) {
         After(Caster().DistanceTo(foe) / speed, std::move(onHit));
         return;
     }
     const bool sticks = arrival == Arrival::Sticks;
-    missile.Get()->GetOrAdd<WeaponProjectile>().Init(*foe.ProjectileTarget, speed, std::move(onHit), sticks, sticks);
+    ProjectileBehavior->Init(*foe.ProjectileTarget, speed, std::move(onHit), sticks, sticks);
+}
+
+void MissileSkill::PutAwayAfter(const EffectObject& missile, float seconds) const {
+    After(seconds, [missile] {
+        if (missile.Get() && !missile.Get()->Get<WeaponProjectile>()->IsInFlight()) missile.Hide();
+    });
 }
 
 HomingBolt::HomingBolt(const SkillSetup& setup, Vfx projectile, Vfx explosion, float explosionSeconds)
     : MissileSkill(setup, kRangedDamage, {Animation::CastSpell1}),
-      projectile_(LoadEffect(projectile)),
-      explosion_(LoadEffect(explosion)),
+      ProjectileVFX(LoadEffect(projectile)),
+      ExplosionVFX(LoadEffect(explosion)),
       explosionSeconds_(explosionSeconds) {}
 
 void HomingBolt::Release() {
-    if (Foe()) Launch(projectile_, *Foe(), WeakBind(this, &HomingBolt::OnProjectileHit, MissileHit(), Foe()));
+    if (Foe()) Launch(ProjectileVFX, *Foe(), WeakBind(this, &HomingBolt::OnProjectileHit, MissileHit(), Foe()));
 }
 
 void HomingBolt::OnProjectileHit(const Hit& hit, const Fighter& enemy) const {
     if (!Foe()) return;
-    explosion_.AttachTo(*Foe()->ProjectileTarget).Show().HideAfter(explosionSeconds_);
+    ExplosionVFX.AttachTo(*Foe()->ProjectileTarget).Show().HideAfter(explosionSeconds_);
     hit.Land(enemy);
+    PutAwayAfter(ProjectileVFX, explosionSeconds_);
 }
 
 ArrowShot::ArrowShot(const SkillSetup& setup, ArrowEffects effects)
     : MissileSkill(setup, kRangedDamage, {Animation::WeaponSkill1}, Requirement::Bow),
-      arrow_(LoadEffect(effects.Arrow)),
-      impact_(LoadEffect(effects.Impact)),
-      casting_(LoadEffect(effects.Casting)),
+      ProjectileVFX(LoadEffect(effects.Arrow)),
+      ExplosionVFX(LoadEffect(effects.Impact)),
+      CastingVFX(LoadEffect(effects.Casting)),
       impactSticks_(effects.ImpactSticks) {}
 
 void ArrowShot::Release() {
-    if (Foe()) Launch(arrow_, *Foe(), WeakBind(this, &ArrowShot::OnProjectileHit, MissileHit(), Foe()));
+    if (Foe()) Launch(ProjectileVFX, *Foe(), WeakBind(this, &ArrowShot::OnProjectileHit, MissileHit(), Foe()));
 }
 
 void ArrowShot::OnProjectileHit(const Hit& hit, const Fighter& enemy) {
     SceneObject& point = *(Foe() ? Foe() : enemy)->ProjectileTarget;
-    if (impactSticks_) impact_.AttachTo(point);
-    impact_.MoveTo(point.Position()).Show().HideAfter(2);
+    if (impactSticks_) ExplosionVFX.AttachTo(point);
+    ExplosionVFX.MoveTo(point.Position()).Show().HideAfter(2);
     hit.Land(enemy);
-    arrow_.Hide();
+    ProjectileVFX.Hide();
 }
 
 }  // namespace tavo

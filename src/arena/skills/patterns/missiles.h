@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/battle/fighter/weapon_projectile.h"
 #include "arena/skills/patterns/class_skill.h"
 
 namespace tavo {
@@ -14,10 +15,13 @@ protected:
     Hit MissileHit() { return {GetDamageOrHealValue(), kSpell, true, Caster()}; }
     /// Sends `missile` from the caster's left hand.
     void Launch(const EffectObject& missile, const CharacterBehaviour& foe, std::function<void()> onHit,
-                Arrival arrival = Arrival::Sticks) const;
+                Arrival arrival = Arrival::Sticks);
     /// Sends it on from where it is. Without an object the hit still comes, after as long a flight.
-    void Fly(const EffectObject& missile, const CharacterBehaviour& foe, std::function<void()> onHit,
-             Arrival arrival) const;
+    void Fly(const EffectObject& missile, const CharacterBehaviour& foe, std::function<void()> onHit, Arrival arrival);
+    /// Hides a missile that has arrived after `seconds`, unless it is in its next flight by then.
+    void PutAwayAfter(const EffectObject& missile, float seconds) const;
+
+    Ref<WeaponProjectile> ProjectileBehavior;  ///< Of the missile sent last.
 };
 
 /// A bolt at the current foe. It does nothing if it arrives when no foe is left.
@@ -25,12 +29,13 @@ class HomingBolt : public MissileSkill {
 protected:
     HomingBolt(const SkillSetup& setup, Vfx projectile, Vfx explosion, float explosionSeconds);
 
+    EffectObject ProjectileVFX;
+    EffectObject ExplosionVFX;
+
 private:
     void Release() override;
     void OnProjectileHit(const Hit& hit, const Fighter& enemy) const;
 
-    EffectObject projectile_;
-    EffectObject explosion_;
     float explosionSeconds_;
 };
 
@@ -44,19 +49,20 @@ struct ArrowEffects {
 /// One arrow at the current foe.
 class ArrowShot : public MissileSkill {
 public:
-    void BeginCast() override { ShowAt(Spot::Chest, casting_).HideAfter(1); }
+    void BeginCast() override { ShowAt(Spot::Chest, CastingVFX).HideAfter(1); }
 
 protected:
     ArrowShot(const SkillSetup& setup, ArrowEffects effects);
 
     virtual void OnProjectileHit(const Hit& hit, const Fighter& enemy);
 
+    EffectObject ProjectileVFX;
+    EffectObject ExplosionVFX;
+    EffectObject CastingVFX;
+
 private:
     void Release() override;
 
-    EffectObject arrow_;
-    EffectObject impact_;
-    EffectObject casting_;
     bool impactSticks_;
 };
 

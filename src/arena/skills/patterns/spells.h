@@ -11,9 +11,9 @@ protected:
     static constexpr float kLandingDelay = 0.3f;
 
     Spell(const SkillSetup& setup, int tags, Vfx casting)
-        : ClassSkill(setup, tags, {Animation::CastSpell2}), Casting(LoadEffect(casting)) {}
+        : ClassSkill(setup, tags, {Animation::CastSpell2}), CastingVFX(LoadEffect(casting)) {}
 
-    void ShowCasting(float seconds) const { ShowAt(Spot::Chest, Casting).HideAfter(seconds); }
+    void ShowCasting(float seconds) const { ShowAt(Spot::Chest, CastingVFX).HideAfter(seconds); }
 
     /// Puts `visual` at `position` and, a moment later, shows it as `value` (a Hit or a Healing) reaches `target`.
     void LandSoon(auto value, const Fighter& target, const EffectObject& visual, Vector3 position) const {
@@ -24,14 +24,14 @@ protected:
         });
     }
 
-    EffectObject Casting;
+    EffectObject CastingVFX;
 };
 
 /// Heals the fighter that the skill engine chose.
 class HealingSpell : public Spell {
 protected:
     HealingSpell(const SkillSetup& setup, int tags, Vfx casting, Vfx heal, Spot spot = Spot::Feet)
-        : Spell(setup, tags, casting), heal_(LoadEffect(heal)), atChest_(spot == Spot::Chest) {}
+        : Spell(setup, tags, casting), SpellVFX(LoadEffect(heal)), atChest_(spot == Spot::Chest) {}
 
     void Release() override {
         ShowCasting(2);
@@ -39,11 +39,12 @@ protected:
     }
 
     void HealTarget() {
-        if (Target) LandSoon(ValueAsHealing(), Target, heal_, atChest_ ? Target->Chest() : Target->Position());
+        if (Target) LandSoon(ValueAsHealing(), Target, SpellVFX, atChest_ ? Target->Chest() : Target->Position());
     }
 
+    EffectObject SpellVFX;
+
 private:
-    EffectObject heal_;
     bool atChest_;
 };
 
@@ -54,7 +55,7 @@ public:
 
 protected:
     CurseSpell(const SkillSetup& setup, Vfx casting, Vfx affliction, int copies = 1)
-        : Spell(setup, kRangedDamage, casting), Afflictions(LoadEffects(affliction, copies)) {}
+        : Spell(setup, kRangedDamage, casting), AfflictionVFXPool(LoadEffects(affliction, copies)) {}
 
     virtual Team Victims() const { return Living({Foe()}); }
     virtual void Afflict(const Fighter& victim, const Hit& total) const = 0;
@@ -63,7 +64,7 @@ protected:
         text.Line("Total Damage", ValuesOfAllLevels()).Line("Affliction Duration", AfflictionDuration);
     }
 
-    EffectPool Afflictions;
+    EffectPool AfflictionVFXPool;
 
 private:
     void Release() final {

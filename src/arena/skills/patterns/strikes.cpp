@@ -1,5 +1,7 @@
 #include "arena/skills/patterns/strikes.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 
 namespace tavo {
@@ -26,19 +28,19 @@ CastAnimation HeavySwing::ChooseAnimation() const {
 void HeavySwing::SkillSelected(CharacterBehaviour* target) {
     ClassSkill::SkillSelected(target);
     const bool twoHanded = Caster().Weapons().WieldsTwoHanded();
-    if (!slash_.Get()) slash_ = LoadEffect(twoHanded ? twoHandedSlash_ : otherSlash_);
-    WindUp(Spot::Feet, slash_, twoHanded ? 0.3f : 0.2f);
+    if (!std::exchange(EffectsLoaded, true)) SlashVFX = LoadEffect(twoHanded ? twoHandedSlash_ : otherSlash_);
+    WindUp(Spot::Feet, SlashVFX, twoHanded ? 0.3f : 0.2f);
 }
 
 void HeavySwing::Release() {
     ValueAs(kStrike).Land(Foe());
-    slash_.HideAfter(3);
+    SlashVFX.HideAfter(3);
 }
 
 AfflictingStrike::AfflictingStrike(const SkillSetup& setup, CastAnimation animation, Requirement requirement,
                                    HitSparks sparks)
     : ClassSkill(setup, kMeleeDamage, animation, requirement),
-      sparks_(LoadEffects(sparks.Effect, sparks.Count)),
+      HitVFXPool(LoadEffects(sparks.Effect, sparks.Count)),
       scatter_(sparks.Scatter) {}
 
 void AfflictingStrike::Release() {
@@ -46,8 +48,8 @@ void AfflictingStrike::Release() {
     if (!foe) return;
     ValueAs(kStrike).Land(foe);
     Afflict(*foe);
-    for (size_t i = 0; i < sparks_.size(); ++i) {
-        const EffectObject spark(sparks_[i]);
+    for (size_t i = 0; i < HitVFXPool.size(); ++i) {
+        const EffectObject spark(HitVFXPool[i]);
         After(static_cast<float>(i) * kSparkInterval, WeakBind(this, &AfflictingStrike::ShowSpark, spark));
         spark.HideAfter(2);
     }

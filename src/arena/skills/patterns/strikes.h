@@ -8,19 +8,19 @@ namespace tavo {
 class SlashingStrike : public ClassSkill {
 protected:
     SlashingStrike(const SkillSetup& setup, CastAnimation animation, Requirement requirement, Vfx slash)
-        : ClassSkill(setup, kMeleeDamage, animation, requirement), slash_(LoadEffect(slash)) {}
+        : ClassSkill(setup, kMeleeDamage, animation, requirement), SlashVFX(LoadEffect(slash)) {}
 
-    void SlashAfter(float delay) { WindUp(Spot::Chest, slash_, delay); }
+    void SlashAfter(float delay) { WindUp(Spot::Chest, SlashVFX, delay); }
     /// By default the current foe.
     virtual void Strike() { ValueAs(kStrike).Land(Foe()); }
+
+    EffectObject SlashVFX;
 
 private:
     void Release() final {
         Strike();
-        slash_.HideAfter(1);
+        SlashVFX.HideAfter(1);
     }
-
-    EffectObject slash_;
 };
 
 /// A strike on the current foe whose swing and slash suit the caster's weapons.
@@ -31,13 +31,15 @@ public:
 protected:
     HeavySwing(const SkillSetup& setup, Vfx twoHandedSlash, Vfx otherSlash);
 
+    EffectObject SlashVFX;
+    bool EffectsLoaded = false;  ///< Not until the first selection: the weapons are unknown while the skill is built.
+
 private:
     CastAnimation ChooseAnimation() const override;
     void Release() override;
 
     Vfx twoHandedSlash_;
     Vfx otherSlash_;
-    EffectObject slash_;  ///< Loaded at the first selection: the weapons are not known while the skill is built.
 };
 
 struct HitSparks {
@@ -53,11 +55,12 @@ protected:
 
     virtual void Afflict(const CharacterBehaviour& foe) const = 0;
 
+    EffectPool HitVFXPool;
+
 private:
     void Release() final;
     void ShowSpark(const EffectObject& spark) const;
 
-    EffectPool sparks_;
     float scatter_;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/arena/lobby/lobby_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arena/hub/lobby/arena_manager.h"
@@ -14,18 +15,24 @@
 namespace tavo {
 namespace {
 
-/// Turns its camera aside, so that what the mount above it aims at stands clear of the panels on a screen of any shape.
+constexpr float kLobbyFieldOfView = 34;
+constexpr float kLobbyUsualAspect = 16.0f / 9;
+
+/// Turns its camera aside and, on a narrow screen, widens its view, so that what the mount above it aims at stands
+/// clear of the panels on a screen of any shape.
 class OffCentreLens final : public Component {
 public:
     void OnAfterFrame() override {
         constexpr float kFollowRate = 12;
-        const Camera& camera = *Object().Get<Camera>();
+        Camera& camera = *Object().Get<Camera>();
         const Vector2 view = glm::max(camera.PixelViewport().Size(), 1.0f);
         const float wanted =
             WidePanel->Object().IsActive() ? WidePanel->ScreenRect().Min.x / view.x / 2 : kLobbyHeroAcross;
         across_ = glm::mix(wanted, across_, std::exp(-kFollowRate * Clock::RealDelta()));
 
-        const float halfWidth = std::tan(glm::radians(camera.FieldOfView / 2)) * view.x / view.y;
+        const float aspect = view.x / view.y;
+        const float halfWidth = std::tan(glm::radians(kLobbyFieldOfView / 2)) * std::max(aspect, kLobbyUsualAspect);
+        camera.FieldOfView = 2 * glm::degrees(std::atan(halfWidth / aspect));
         const float yaw = glm::degrees(std::atan((1 - 2 * across_) * halfWidth));
         Object().SetRotation(FromEuler({0, yaw, 0}) * Object().Parent()->Rotation());
     }
@@ -51,9 +58,7 @@ void AddLobbyCamera(Scene& scene, ArenaUI& screen) {
     screen.ArenaCamera = AddPose(scene, "Camera", mainPlace, mainTarget);
 
     SceneObject& lens = screen.ArenaCamera->AddChild("Lens");
-    auto& camera = lens.Add<Camera>();
-    camera.IsMain = true;
-    camera.FieldOfView = 34;
+    lens.Add<Camera>().IsMain = true;
     lens.Add<OffCentreLens>().WidePanel = screen.Object().Find<ui::Rectangle>("ChangeGear/Holder");
 }
 
