@@ -5,7 +5,9 @@
 #include "scenes/start/client_core.h"
 #include "scenes/start/start_screen.h"
 #include "scenes/town/town_world.h"
+#include "scenes/town_ui/notices/notices.h"
 #include "scenes/town_ui/town_interface.h"
+#include "scenes/town_ui/tutorial/tutorial.h"
 
 namespace tavo {
 namespace {
@@ -21,8 +23,8 @@ void AddParts(const TownScene& town) {
 
     // The interface.
     AddTownInterface(town);
-
-    // The tutorial.
+    AddTutorial(town);
+    AddNotices(town);
 
     // The arena's scenes.
     AddArena(town);

@@ -153,6 +153,11 @@ public:
 
     // profile/
     void PopulateProfilePanel();
+    /// Asks before buying; an avatar that is free or owned is chosen at once.
+    void OnAvatarClick(int avatarId);
+    void OnAvatarConfirmBuy() const;
+    void OnNameValidate(const std::string& input) const;
+    void OnSaveName() const;
 
     // leaderboard/
     void PopulateLeaderboardPanel();
@@ -211,7 +216,12 @@ private:
 
     // profile/
     void RefreshProfile();
-    void PopulateAvatarSelection();
+    void PopulateAvatarSelection() const;
+
+    // leaderboard/
+    void OnLeaderboardInfo() const;
+    void ShowLeaderboardInfo(bool shown) const;
+    void OnLeaderboard(const KeshServer::MessagePtr& reply);
 };
 
 }  // namespace tavo

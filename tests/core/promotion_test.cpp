@@ -1,6 +1,6 @@
 #include "base/server_time.h"
 #include "core/promotion/ads_manager.h"
-#include "core/promotion/news_manager.h"
+#include "core/promotion/news_feed.h"
 #include "core/promotion/rate_us_dialog.h"
 #include "core/promotion/text_link_clicker.h"
 #include "engine/platform/links.h"
@@ -84,19 +84,6 @@ TEST(NewsFeed, YieldsTheFirstArticleOrNothing) {
         const std::optional<NewsArticle> article = ReadNewestArticle(feed);
         EXPECT_EQ(article ? std::optional(article->TavoNewsId) : std::nullopt, id) << feed;
     }
-}
-
-TEST_F(Promotion, NewsOpensWithItsPictureAndIsMarkedAsSeen) {
-    Start();
-    NewsManager& news = *NewsManager::Instance();
-    Show({Column("News",
-                 {Label("Title").Bind(news.Title), Label("Body").Bind(news.Body), Art("Picture").Bind(news.NewsImage)})
-              .Hidden()
-              .Bind(news.NewsPanel)});
-    player.WaitUntil([&] { return news.IsNewsPanelOpen(); });
-    EXPECT_TRUE(news.NewsImage->GetSprite());
-    EXPECT_NE(news.Title->GetText(), "");
-    EXPECT_EQ(LocalSettings::GetInt("LastNewsId"), 1);
 }
 
 TEST_F(Promotion, OnlyFourOrFiveStarsLeadToTheStore) {

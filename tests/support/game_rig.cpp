@@ -31,10 +31,11 @@ bool PollUntil(std::chrono::milliseconds patience, const std::function<bool()>& 
 
 void MarkTutorialAsSeen() {
     using namespace Constants::Prefs::Tutorial;
-    for (const std::string_view key : {QuestTutorialIndex, AvatarTutorial, CraftDrawerTutorial,
-                                       BuildingsPanelInfoTutorial, AHUnlockedInfo, SearchTutorial}) {
+    for (const std::string_view key :
+         {QuestTutorialIndex, AvatarTutorial, CraftDrawerTutorial, BuildingsPanelInfoTutorial, AHUnlockedInfo}) {
         LocalSettings::SetInt(key, 1);
     }
+    LocalSettings::SetInt(SearchTutorial, 2);  // It shows twice.
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "scenes/town_ui/builder/builder_panel.h"
 #include "scenes/town_ui/building_info/info_bubble.h"
 #include "scenes/town_ui/hud/hud.h"
+#include "scenes/town_ui/leaderboard/leaderboard_panel.h"
 #include "scenes/town_ui/market/market_panel.h"
 #include "scenes/town_ui/placement/placement_controls.h"
+#include "scenes/town_ui/profile/profile_panels.h"
 #include "scenes/town_ui/quests/quest_panels.h"
 #include "scenes/town_ui/settings/settings_panel.h"
+#include "scenes/town_ui/store/store_panel.h"
 #include "scenes/town_ui/workshop/item_cell.h"
 #include "scenes/town_ui/workshop/workshop.h"
 #include "town/buildings/buildings_manager.h"
@@ -31,7 +34,9 @@ Nodes LayoutParts(const TownLayout& layout) {
         MarketPanel(layout),
         QuestPanel(layout),
 
-        // The profile, the leaderboard and the store.
+        ProfilePanel(layout),
+        LeaderboardPanel(layout),
+        StorePanel(layout),
 
         SettingsPanel(layout),
         Counters(layout),
@@ -42,7 +47,9 @@ Nodes LayoutParts(const TownLayout& layout) {
         OrderConfirmationPopUp(layout),
         OrderCancelationPopUp(layout),
 
-        // The profile's pop-ups.
+        AvatarSelectionPopUp(layout),
+        AvatarConfirmationPopUp(layout),
+        ChangeNamePopUp(layout),
 
         Toast(layout),
     };

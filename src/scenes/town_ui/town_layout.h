@@ -10,8 +10,10 @@ namespace tavo {
 /// The sort orders of the town's canvases. The arena's own screens lie below kHudOrder.
 inline constexpr int kWorldWidgetsOrder = 10;  ///< What follows a point of the world.
 inline constexpr int kMapButtonsOrder = 20;
-inline constexpr int kMapControlsOrder = 30;                 ///< What belongs to the selected building or visitor.
-inline constexpr int kHudOrder = 100;                        ///< The panels and the counters.
+inline constexpr int kMapControlsOrder = 30;  ///< What belongs to the selected building or visitor.
+inline constexpr int kHudOrder = 100;         ///< The panels and the counters.
+inline constexpr int kHintsOrder = 800;
+inline constexpr int kNoticesOrder = 900;  ///< The news, the rating and the ads, which a hint must not block.
 inline constexpr int kToastOrder = kStartScreenOrder + 100;  ///< A refused sign-in says why.
 
 struct TownLayout {

@@ -1,19 +1,63 @@
 #include "core/hub/static_manager.h"
+#include "core/storage/storage_manager.h"
+#include "protocol/connection/network_manager.h"
+#include "protocol/messages/account_requests.h"
+#include "town_ui/profile/user_avatar_grid_adapter.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/avatar_picture.h"
 
 namespace tavo {
+namespace {
 
-void UiManager::RefreshProfile() {
-    const StaticManager& hub = *StaticManager::Instance();
-    AvailableAvatars = KeshServer::AllOf<KeshServer::UserAvatar>(hub.AvailiablePurchasables);
-    for (const auto& avatar : AvailableAvatars) {
-        if (KeshServer::OrEmpty(hub.UserPurchasableInventory).GetPurchasableAmount(avatar->Id) != 0) avatar->Price = 0;
-    }
-    if (LoggedUser && IsOpen(Widgets().ProfilePanel)) PopulateProfilePanel();
+bool OwnsAvatar(int avatarId) {
+    return KeshServer::OrEmpty(StaticManager::Instance()->UserPurchasableInventory).GetPurchasableAmount(avatarId) != 0;
 }
 
-void UiManager::PopulateProfilePanel() {}
+}  // namespace
 
-void UiManager::PopulateAvatarSelection() {}
+void UiManager::RefreshProfile() {
+    AvailableAvatars = KeshServer::AllOf<KeshServer::UserAvatar>(StaticManager::Instance()->AvailiablePurchasables);
+    for (const auto& avatar : AvailableAvatars) {
+        if (OwnsAvatar(avatar->Id)) avatar->Price = 0;
+    }
+    if (IsOpen(Widgets().ProfilePanel)) PopulateProfilePanel();
+}
+
+void UiManager::PopulateProfilePanel() {
+    if (!LoggedUser) return;
+    const IngameUiLayout& widgets = Widgets();
+    const KeshServer::PublicDetails& details = KeshServer::OrEmpty(LoggedUser->PublicDets);
+    SetText(widgets.NameText, ui::Literal(details.DisplayName));
+    SetText(widgets.LevelText, fmt::format("Level: {}", KeshServer::OrEmpty(LoggedUser->LevelDets).Level));
+    SetText(widgets.StatsCounterText, FillTownStatistics(StatsCounterTemplate, *StaticManager::Instance()));
+    StorageManager::Instance()->GetAvatarImage(details.SelectedAvatar,
+                                               WeakBind(this, &UiManager::ShowAvatar, details.SelectedAvatar));
+}
+
+void UiManager::PopulateAvatarSelection() const {
+    Widgets().AvatarAdapter->SetItems(AvailableAvatars);
+}
+
+void UiManager::OnAvatarClick(int avatarId) {
+    const auto avatar = KeshServer::FindBy(AvailableAvatars, &KeshServer::UserAvatar::Id, avatarId);
+    if (!avatar) return;
+    const IngameUiLayout& widgets = Widgets();
+    if (avatar->Price != 0 && !OwnsAvatar(avatarId)) {
+        AvatarToBuy = avatarId;
+        SetShown(widgets.AvatarConfirmation, true);
+        ShowAvatarIn(*widgets.AvatarConfirmationImage, avatarId);
+        SetText(widgets.AvatarConfirmationText, fmt::format("Buy avatar for {}{}?", DiamondSprite, avatar->Price));
+        return;
+    }
+    const auto refresh = [](UiManager& manager, const KeshServer::MessagePtr&) { manager.PopulateProfilePanel(); };
+    NetworkManager::Instance()->Send(KeshServer::BuyAndSetAvatarRequest(avatarId), WeakBind(this, refresh));
+    SetShown(widgets.AvatarSelection, false);
+}
+
+void UiManager::OnAvatarConfirmBuy() const {
+    NetworkManager::Instance()->Send(KeshServer::BuyAndSetAvatarRequest(AvatarToBuy));
+    SetShown(Widgets().AvatarConfirmation, false);
+    SetShown(Widgets().AvatarSelection, false);
+}
 
 }  // namespace tavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/records/purchasables.h"
+#include "town_ui/profile/town_statistics.h"
 #include "town_ui/widgets/widget_refs.h"
 
 namespace tavo {
@@ -30,6 +31,7 @@ struct ProfileWidgets {
 struct ProfileState {
     KeshServer::List<KeshServer::UserAvatar> AvailableAvatars;  ///< Those that the player owns cost nothing.
     int AvatarToBuy = -1;
+    std::string StatsCounterTemplate = DefaultStatsTemplate();
 };
 
 }  // namespace tavo

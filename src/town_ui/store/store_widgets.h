@@ -10,6 +10,8 @@ struct StoreWidgets {
     Ref<ui::FadeGroup> DiamondAdButton;
     std::vector<Ref<ui::Button>> CoinButtons;
     std::vector<Ref<ui::Button>> DiamondButtons;
+    std::vector<Ref<ui::Text>> CoinValues;  ///< One for each of CoinButtons.
+    std::vector<Ref<ui::Text>> DiamondValues;
 };
 
 }  // namespace tavo

@@ -16,6 +16,7 @@ constexpr int kMaxTargetSearches = 5;
 void TutorialPopUp::Init(std::string_view text, TargetSearch searchFunc, float time, bool forceBellow, bool setBlocker,
                          std::function<void()> onTargetClick, bool copyListeners, std::function<void()> onDisappear) {
     InfoText->SetText(text);
+    Speaker->SetActive(setBlocker);
     SearchFunc = std::move(searchFunc);
     if (!SearchFunc) {
         ArrowBot->Object().SetActive(false);
@@ -31,7 +32,7 @@ void TutorialPopUp::Init(std::string_view text, TargetSearch searchFunc, float t
 
     ForceBellow = forceBellow;
     DismissButon->OnClick.Add(WeakBind(this, &TutorialPopUp::Disappear));
-    TotalCanvasGroup->BlocksTouches = true;
+    TotalCanvasGroup->BlocksTouches = !SearchFunc;
     FadeTo(1, kBubbleFadeInDelay);
 
     SetBlocker = setBlocker;
@@ -79,6 +80,7 @@ void TutorialPopUp::FollowTarget() {
     if (Searching) return;
 
     PlaceBeside(Target->ScreenRect());
+    TotalCanvasGroup->BlocksTouches = true;
     if (SetBlocker) {
         BlockAroundTarget();
     } else {
@@ -90,7 +92,8 @@ void TutorialPopUp::PlaceBeside(const Rect& target) {
     const float scale = CanvasScale();
     const Vector2 size = scale * MainPanel->Size();
     const float gap = scale * YOffset;
-    Above = !ForceBellow && target.Max.y + gap + size.y <= Screen::Size().y;
+    const bool fitsBelow = target.Min.y - gap - size.y >= 0;
+    Above = !(ForceBellow && fitsBelow) && target.Max.y + gap + size.y <= Screen::Size().y;
 
     const float side = size.x / 2 + scale * XPadding;
     const float x = std::min(std::max(target.Centre().x, side), Screen::Size().x - side);
@@ -107,6 +110,8 @@ void TutorialPopUp::PlaceBeside(const Rect& target) {
 StepRoutine TutorialPopUp::SearchTarget() {
     if (ToBeDestroyed) ToBeDestroyed->Destroy();
     Searching = true;
+    // Until it has its place, the bubble may lie over the very widget that it looks for.
+    TotalCanvasGroup->BlocksTouches = false;
     if (SearchTries >= kMaxTargetSearches) {
         Disappear();
         co_return;

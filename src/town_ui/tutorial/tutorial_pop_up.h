@@ -24,6 +24,7 @@ public:
     Ref<ui::Rectangle> ArrowTop;
     Ref<ui::Button> DismissButon;
     Ref<ui::Text> InfoText;
+    Ref<SceneObject> Speaker;    ///< The picture of who is talking, shown when the bubble blocks.
     Ref<ui::Rectangle> Blocker;  ///< Holds a button with a disabled image, and shades over the rest of the screen.
     bool ForceBellow = false;
     Ref<ui::Rectangle> Target;

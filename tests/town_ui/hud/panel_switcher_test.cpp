@@ -71,7 +71,14 @@ TEST_F(PanelSwitcher, InLandscapeAMainPanelClosesTheOthersAndAPopUpNone) {
         {{Builder, BuildInfoPanel, QuestPanel}, {QuestPanel}, "Quests", 2},
         {{QuestPanel, SearchOrCraftPanel}, {QuestPanel, SearchOrCraftPanel}, "Quests", 1},
         {{SearchOrCraftPanel, AuctionHousePanel}, {AuctionHousePanel}, "Market", 1},
-        {{AuctionHousePanel, SettingsPanel}, {SettingsPanel}, "", 2},
+        {{AuctionHousePanel, ProfilePanel}, {ProfilePanel}, "", 2},
+        {{ProfilePanel, AvatarSelectionPanel, BuyAvatarPanel},
+         {ProfilePanel, AvatarSelectionPanel, BuyAvatarPanel},
+         "",
+         2},
+        {{ProfilePanel, ChangeNamePanel, StorePanel}, {StorePanel}, "Shop", 2},
+        {{StorePanel, SettingsPanel}, {SettingsPanel}, "", 2},
+        {{SettingsPanel, Leaderboard}, {Leaderboard}, "", 2},
     });
 }
 
@@ -85,6 +92,7 @@ TEST_F(PanelSwitcher, InPortraitTheWorkshopLiesUnderEverything) {
         {{Builder, AuctionHousePanel}, {Workshop, AuctionHousePanel}, "Market", 2},
         {{QuestPanel}, {Workshop, QuestPanel}, "Quests", 1},
         {{SettingsPanel}, {Workshop, SettingsPanel}, "Crafting", 1},
+        {{Leaderboard}, {Workshop, Leaderboard}, "", 1},
     });
 }
 

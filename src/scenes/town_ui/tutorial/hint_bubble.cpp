@@ -1,5 +1,7 @@
 #include "scenes/town_ui/tutorial/hint_bubble.h"
 
+#include "base/orientation.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "scenes/kit/kit.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
@@ -9,9 +11,10 @@ namespace {
 
 using namespace kit;
 
-constexpr float kBubbleMaxWidth = 340;
+constexpr float kBubbleMaxWidth = 440;
 constexpr float kBubbleGap = 16;
 constexpr Vector2 kBubbleTail{24, 16};
+constexpr float kStewardSize = 60;
 constexpr float kSpotlightRim = 10;
 constexpr float kShadeReach = 4000;
 
@@ -44,6 +47,14 @@ Node Spotlight() {
         .Fill(-kSpotlightRim);
 }
 
+/// Taps at the target's lower right, in front of the bubble.
+Node TappingHand() {
+    const auto tap = [](SceneObject& hand) {
+        Tween::Scale(hand, Vector3(0.8f), 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    };
+    return Icon("Hand", "hand", 40).At(ui::kMiddleRight, {-20, 4}).Pivot(ui::kTopLeft).Order(1).Do(tap);
+}
+
 Node BubbleTail(std::string name, Vector2 edge) {
     constexpr float kOverlap = 5;
     const bool upwards = edge == ui::kTop;
@@ -57,9 +68,14 @@ Node BubbleTail(std::string name, Vector2 edge) {
 }
 
 Node BubbleBody(TutorialPopUp& popUp) {
+    // The hints break their own lines, and upright the longest must still fit beside the steward.
+    const float textSize = KeshServer::Utilities::IsLandscape() ? 15 : 14;
     return Column("MainPanel",
         {
-            Label("InfoText", "", Style::Strong).Centred().Bind(popUp.InfoText),
+            Row("Speech", {Icon("Steward", "tutorial/steward", kStewardSize).Hidden().Bind(popUp.Speaker),
+                              Label("InfoText", "", Style::Strong).TextSize(textSize).Centred().Bind(popUp.InfoText)})
+                .Gap(6)
+                .Centred(),
             TextButton("Dismiss", "Continue").Width(150).Hidden().Bind(popUp.DismissButon),
             BubbleTail("ArrowBot", ui::kBottom).Bind(popUp.ArrowBot),
             BubbleTail("ArrowTop", ui::kTop).Hidden().Bind(popUp.ArrowTop),
@@ -67,8 +83,10 @@ Node BubbleBody(TutorialPopUp& popUp) {
         .On(Backing::Bubble)
         .At(ui::kCentre)
         .Bind(popUp.MainPanel)
-        .With<ui::ContentFitter>(
-            [](ui::ContentFitter& fitter) { fitter.Fit(ui::Axis::Horizontal, 0, kBubbleMaxWidth); });
+        .With<ui::ContentFitter>([](ui::ContentFitter& fitter) {
+            const float room = Screen::Size().x / Screen::PixelsPerDp() - 2 * theme::kSafeMargin;
+            fitter.Fit(ui::Axis::Horizontal, 0, std::min(kBubbleMaxWidth, room));
+        });
 }
 
 }  // namespace
@@ -79,7 +97,7 @@ ObjectTemplate HintBubbleTemplate() {
         popUp.XPadding = theme::kSafeMargin;
         const Node catcher =
             Art("Button").Tint(kClear).Tappable().With<ui::Image>([](ui::Image& image) { image.SetEnabled(false); });
-        const Node blocker = Group("Blocker", {Spotlight(), catcher}).Size(theme::kTouch);
+        const Node blocker = Group("Blocker", {Spotlight(), catcher, TappingHand()}).Size(theme::kTouch);
         return Group("", {blocker.Hidden().Bind(popUp.Blocker), BubbleBody(popUp)})
             .Fill()
             .Fade(0)

@@ -1,0 +1,73 @@
+#include "scenes/town_ui/profile/avatar_frame.h"
+#include "scenes/town_ui/profile/profile_panels.h"
+#include "town_ui/profile/user_avatar_grid_adapter.h"
+#include "town_ui/widgets/loading_rotator.h"
+
+namespace tavo {
+namespace {
+
+using namespace kit;
+
+constexpr Vector2 kProfilePopUpSize{340, 0};
+
+Node AvatarCell(float side) {
+    constexpr float kDegreesPerSecond = -240;
+    const Node spinner = Icon("LoadingIndicator", "spinner", 36).With<LoadingRotator>([](LoadingRotator& rotator) {
+        rotator.speed = kDegreesPerSecond;
+    });
+    const Node price =
+        Group("PriceHolder", {Label("PriceText", "", Style::Hud).TextSize(14).OneLine().Centred().Fill()})
+            .On(Backing::Pill)
+            .Size(58, 24)
+            .At(ui::kBottom)
+            .Untouchable();
+    const Node frame = AvatarFrame("BackgroundImage", "Image").Add({spinner}).Size(side).At(ui::kTop).Tappable();
+    return Group("Avatar", {frame, price}).Height(side + 6);
+}
+
+Node ProfileAnswers(const TownLayout& layout, GamePanel panel, const Node& confirm) {
+    return Row("Answers", {TextButton("Cancel", "Cancel", Hue::Wood).OnClick(layout.Switch(panel)), confirm}).Equal();
+}
+
+}  // namespace
+
+Node AvatarSelectionPopUp(const TownLayout& layout) {
+    const float side = layout.Landscape ? 88 : 96;
+    const Node grid = GridOf<UserAvatarGridAdapter>("Avatars", AvatarCell(side), side, "No avatars are on offer.")
+                          .Bind(layout.Widgets.AvatarAdapter);
+    const Vector2 size = layout.Landscape ? Vector2(440, 374) : Vector2(376, 498);
+    return layout.PopUp("AvatarSelection", GamePanel::AvatarSelectionPanel, "Choose an avatar", size, {grid})
+        .Bind(layout.Widgets.AvatarSelection);
+}
+
+Node AvatarConfirmationPopUp(const TownLayout& layout) {
+    IngameUiLayout& widgets = layout.Widgets;
+    const Nodes content{
+        AvatarFrame("Avatar").Size(116).Bind(widgets.AvatarConfirmationImage, "Mask/AvatarImage"),
+        Label("Question", "", Style::Strong).TextSize(18).Centred().Bind(widgets.AvatarConfirmationText),
+        ProfileAnswers(layout, GamePanel::BuyAvatarPanel,
+            TextButton("Buy", "Buy", Hue::Gold, "diamonds").OnClick(layout.Ui, &UiManager::OnAvatarConfirmBuy)),
+    };
+    return layout.PopUp("AvatarConfirmation", GamePanel::BuyAvatarPanel, "New avatar", kProfilePopUpSize, content)
+        .Bind(widgets.AvatarConfirmation);
+}
+
+Node ChangeNamePopUp(const TownLayout& layout) {
+    IngameUiLayout& widgets = layout.Widgets;
+    const Nodes content{
+        Label("Question", "How shall the island know you?", Style::Strong).TextSize(16).Centred(),
+        InputBox("NameInput", "Your name")
+            .OnChange<ui::TextInput>(layout.Ui, &UiManager::OnNameValidate)
+            .Bind(widgets.ChangeNameInput),
+        Label("Rule", "4 to 16 letters or digits", Style::Caption).TextSize(13).Centred(),
+        ProfileAnswers(layout, GamePanel::ChangeNamePanel,
+            TextButton("Save", "Save", Hue::Green, "check")
+                .OnClick(layout.Ui, &UiManager::OnSaveName)
+                .Disabled()
+                .Bind(widgets.ChangeNameConfirmButton)),
+    };
+    return layout.PopUp("ChangeName", GamePanel::ChangeNamePanel, "Change name", kProfilePopUpSize, content)
+        .Bind(widgets.ChangeNamePanel);
+}
+
+}  // namespace tavo
