@@ -102,7 +102,6 @@ public:
 
     // placement/
     SceneObject* GetBuildingPlacementUI(BuildingsBehaviour& target) override;
-    void KeepPlacementUIInView() override;
     void ReleaseBuildingPlacementUI() override;
     void OnDirovReady(BuildingsBehaviour& behaviour) override;
     /// Null stands for the buildings that are gone.

@@ -102,7 +102,10 @@ TEST_F(DynamicResolution, StepsToTheFloorOfItsDensityAndBack) {
         .ScalingStep = 0.25f});
     DynamicResolutionManager& manager = *DynamicResolutionManager::Instance();
     std::vector<float> resizes;
-    manager.OnResizeBuffers.Add([&](float scale) { resizes.push_back(scale); });
+    manager.OnResizeBuffers.Add([&](Vector2 scale) {
+        EXPECT_EQ(scale.x, scale.y);
+        resizes.push_back(scale.x);
+    });
     const auto run = [&](double frameMilliseconds, int frames) {
         ReportFrameTiming({.CpuFrameTime = frameMilliseconds});
         Step(frames);

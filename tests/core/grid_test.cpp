@@ -124,5 +124,23 @@ TEST_F(Affordability, EveryRequirementMustBeMet) {
     }
 }
 
+TEST_F(Affordability, RatesAreSummedByKindAndLevel) {
+    StaticManager& hub = *StaticManager::Instance();
+    EXPECT_THAT(GetRatesPerTick(), testing::ElementsAre(0, 0, 0));
+
+    const auto atLevel = [](int level) {
+        const auto hall = Hall();
+        hall->BuildingLevel = level;
+        return hall;
+    };
+    hub.AvailableBuildings = {atLevel(0), atLevel(1)};
+    auto& gathering = hub.AvailableBuildings[1]->Gathering;
+    gathering = std::make_shared<GatheringInfo>();
+    gathering->RatesPerTick = {2, 5};
+    hub.Map = std::make_shared<MapData>();
+    hub.Map->MapPlacements = {atLevel(0), atLevel(1), atLevel(1), atLevel(2)};
+    EXPECT_THAT(GetRatesPerTick(), testing::ElementsAre(4, 10, 0));
+}
+
 }  // namespace
 }  // namespace tavo::KeshServer::Utilities

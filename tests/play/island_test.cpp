@@ -2,9 +2,12 @@
 
 #include "core/grid/coordinates.h"
 #include "core/scene_flow/inter_scene_manager.h"
+#include "core/scene_flow/scene_asset_bundle_loader.h"
+#include "core/scene_flow/tavo_scene_manager.h"
 #include "core/settings/settings_manager.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/terrain/terrain.h"
+#include "protocol/connection/network_manager.h"
 #include "protocol/messages/town_requests.h"
 #include "scenes/town/icon_catalogues.h"
 #include "tests/support/game_fixture.h"
@@ -93,6 +96,23 @@ TEST_F(Island, OnlyOpenWaterIsForSaleAndThePriceIsRedWhenTooDear) {
     EXPECT_EQ(Hub().Map->MapSegments.size(), 11u);
 }
 
+TEST_F(Island, TheLandPanelStaysWithinReachOfACloseCamera) {
+    constexpr Vector3 kOffTheBeach{272, 1.2f, 241};  // Far from the middle of its segment.
+    EnterTown();
+    for (const char* name : {"land_close", "land_close_upright"}) {
+        test::LookAt(player, {kOffTheBeach.x, kOffTheBeach.z}, 8);
+        player.TapWorld(kOffTheBeach);
+        player.Wait(0.3f);
+        EXPECT_TRUE(player.CanTap("LandPanel/Buy"));
+        player.Screenshot(name);
+
+        test::LookAt(player, {300, 280}, 8);
+        player.Step();
+        EXPECT_TRUE(player.CanTap("LandPanel/Buy")) << "even from behind the camera";
+        player.Turn();
+    }
+}
+
 TEST_F(Island, TheSameTreesGrowOnEveryStartAndMakeWayForBuildings) {
     EnterTown();
     const auto first = GrownTrees();
@@ -111,6 +131,16 @@ TEST_F(Island, TheSameTreesGrowOnEveryStartAndMakeWayForBuildings) {
     settings.TreesChanged = true;
     settings.OnClosing();
     EXPECT_THAT(Town().SpawnedTrees, testing::IsEmpty());
+}
+
+TEST_F(Island, NoTreeGrowsWhereSomethingWasBuiltDuringItsPass) {
+    EnterTown();
+    GrownTrees();
+    const Vector2Int last = Town().SpawnedTrees.back().KeshPosition;
+    EnterTown();
+    Prepare([&](server::Player& owner) { server::AddBuilding(owner, kCottage, last); });
+    GrownTrees();
+    EXPECT_EQ(std::ranges::count(Town().SpawnedTrees, last, &SpawnedTreeData::KeshPosition), 0);
 }
 
 TEST_F(Island, AMountainWaitsForNewLandBeforeItIsRaised) {
@@ -182,8 +212,7 @@ TEST_F(Island, TheServerDecidesOnAMove) {
         for (int turn = 0; turn < turns; ++turn) cottage->OnRotate(false);
         cottage->OnConfirmBuild();
         player.Wait(0.5f);
-        Selectable::DeselectAll();
-        player.Step();
+        EXPECT_THAT(Selectable::AllSelected(), testing::IsEmpty());
     };
 
     move(kBay, 1);
@@ -198,6 +227,44 @@ TEST_F(Island, TheServerDecidesOnAMove) {
     EXPECT_FALSE(cottage);
     ASSERT_TRUE(BuildingAt({-10, -5}));
     EXPECT_EQ(BuildingAt({-10, -5})->Object().Position(), home - kForward);
+}
+
+TEST_F(Island, AMoveThatIsNeverAnsweredIsTakenBackByTheNextDeselection) {
+    EnterTown();
+    BuildingsBehaviour& cottage = *BuildingAt({-9, -5});
+    const Vector3 home = cottage.Object().Position();
+    cottage.Object().Get<Selectable>()->Select();
+    cottage.OnRelocate();
+    cottage.Object().SetPosition(home - kForward);
+    NetworkManager::Instance()->DisconnectAndStop();
+    cottage.OnConfirmBuild();
+
+    Town().UpdateBuildings(Hub().Map->MapPlacements, Hub().AvailableBuildings, {});
+    Selectable::DeselectAll();
+    EXPECT_EQ(cottage.Object().Position(), home);
+}
+
+TEST_F(Island, TheArenaButtonFetchesItsBundleAndLeavesNothingOfAPlacementOnScreen) {
+    EnterTown();
+    player.Screenshot("arena_mark");
+    const SceneAssetBundleLoader& loader = *SceneAssetBundleLoader::Instance();
+    const auto marksShown = [&] {
+        return std::ranges::count_if(loader.ArenaLoader, [](const auto& mark) { return mark->IsActive(); });
+    };
+    EXPECT_EQ(marksShown(), 1);
+    Town().OnBuildingClicked(kCottage, 0);
+    player.Step();
+    ASSERT_TRUE(player.CanTap("Placement/RotateLeft"));
+
+    player.Tap("Buttons/Arena");
+    player.WaitUntil([] { return Hub().InArena && !TavoSceneManager::Instance()->IsChangingScene(); });
+    EXPECT_TRUE(loader.SceneBundle);
+    EXPECT_FALSE(player.CanTap("Placement/RotateLeft"));
+
+    player.Tap("ArenaTop/Leave");
+    player.WaitUntil([] { return !TavoSceneManager::Instance()->IsChangingScene(); });
+    EXPECT_EQ(marksShown(), 0);
+    EXPECT_THAT(Selectable::AllSelected(), testing::IsEmpty());
 }
 
 TEST_F(Island, ATapOnARoofSelectsTheBuildingAndOneOnTheGrassLetsItGo) {

@@ -1,4 +1,6 @@
+#include "core/scene_flow/scene_asset_bundle_loader.h"
 #include "engine/platform/links.h"
+#include "engine/render/components/camera.h"
 #include "protocol/connection/network_manager.h"
 #include "protocol/emulator/debug_ui.h"
 #include "protocol/messages/account_requests.h"
@@ -98,6 +100,24 @@ TEST_F(StartUp, AnOutdatedClientCanOnlyGoToTheStore) {
     player.ScreenshotAllSizes("update");
     player.Tap("UpdatePanel/GoToStore");
     EXPECT_THAT(opened, ElementsAre("https://store.example/tavo"));
+}
+
+TEST_F(StartUp, ADeveloperCanOpenTheLobbyWithoutAServer) {
+    options.Development = true;
+    StartSignedOut();
+    player.Tap("Emulator/OfflineLobby");
+    player.Wait(1);
+    player.Screenshot("offline_lobby");
+    EXPECT_EQ(EngineState<Scenes>().Active().Path(), SceneAssetBundleLoader::LobbyScenePath());
+    EXPECT_FALSE(player.SeesWidget("Buttons/Build"));
+
+    player.Tap("ArenaTop/Leave");
+    player.Wait(1);
+    player.Tap("ServerSelect/Connect");
+    player.WaitForText("Play as a guest");
+    player.TapText("Play as a guest");
+    WaitForTown();
+    EXPECT_TRUE(Camera::Main());
 }
 
 TEST_F(StartUp, TheEmulatorSignsThirtyClientsIn) {

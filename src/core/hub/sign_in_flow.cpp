@@ -35,7 +35,7 @@ void SignInFlow::InitGPGS() {
 }
 
 void SignInFlow::InitAuth(const Then& ready) {
-    if (TavoAuth) {
+    if (_authInited) {
         ready(*this);
         return;
     }
@@ -47,6 +47,7 @@ void SignInFlow::InitAuth(const Then& ready) {
         }
         flow.TavoAuthApp = Services::Current().Auth;
         flow.TavoAuth = result.Value;
+        flow._authInited = true;
         ready(flow);
     }));
 }
@@ -68,7 +69,7 @@ void SignInFlow::FBOnInit(const Then& ready) {
         OnServiceFailed();
         return;
     }
-    if (!std::exchange(facebookInited_, true)) facebook.ActivateApp();
+    if (!std::exchange(_facebookInited, true)) facebook.ActivateApp();
     ready(*this);
 }
 
@@ -78,7 +79,7 @@ void SignInFlow::OnServiceFailed() {
 }
 
 void SignInFlow::CheckIfAllInited() {
-    if (!facebookInited_ || !TavoAuth) {
+    if (!_facebookInited || !_authInited) {
         host_.SetLoginPanelShown(serviceFailed_);
     } else if (const auto login = Services::Current().Facebook->CurrentLogin()) {
         AutoLogInWithFB(login->AccessToken);
@@ -101,10 +102,10 @@ void SignInFlow::OnGPGSAuthenticated(bool succeeded) {
     host_.SetLoginPanelShown(false);
     if (succeeded) {
         SignIn("AutoLogInWithGPGS", PlayGamesCredential());
-    } else if (gpgsTries_ >= kMaxGPGSRetries) {
+    } else if (GPGSTries >= kMaxGPGSRetries) {
         host_.SetLoginPanelShown(true);
     } else {
-        ++gpgsTries_;
+        ++GPGSTries;
         AutoLogInWithGPGS();
     }
 }

@@ -65,9 +65,10 @@ private:
 
     SignInHost& host_;
     bool gpgsInited_ = false;
-    bool facebookInited_ = false;
+    bool _facebookInited = false;
+    bool _authInited = false;
     bool serviceFailed_ = false;
-    int gpgsTries_ = 0;  ///< Automatic retries so far; never reset.
+    int GPGSTries = 0;  ///< Automatic retries so far; never reset.
 };
 
 }  // namespace tavo

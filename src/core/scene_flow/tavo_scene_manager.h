@@ -51,6 +51,8 @@ public:
     /// Does nothing, and never calls back, while the lobby is the engine's active scene.
     void UnloadDungeon(std::function<void()> callback = {});
     void LeaveArenaDungeonGoToLobby();
+    /// Sets ActiveScene and shows the objects and the top bar that go with it; it loads nothing.
+    void ShowSide(TavoScenes scene);
 
     void OnCreate() override { ActiveScene = TavoScenes::Map; }
 
@@ -64,7 +66,6 @@ private:
     StepRoutine RestoreTown();
     StepRoutine EnterBattle(std::function<void()> callback);
     StepRoutine LeaveBattle(std::function<void()> callback);
-    void ShowSide(TavoScenes scene);
 
     RoutineHandle change_;
 };

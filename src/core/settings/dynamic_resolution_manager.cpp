@@ -10,44 +10,46 @@
 namespace tavo {
 
 void DynamicResolutionManager::Init(const std::shared_ptr<KeshServer::DynamicResolutionSettings>& config) {
-    if (!config || config->NumFramesAvg < 1 || inited_) return;
+    if (!config || config->NumFramesAvg < 1 || _Inited) return;
     AdaptiveResOn = config->Active;
     CapturedTimes.assign(std::min(config->NumFramesAvg, kMaxFramesAveraged), 0);
     ResolutionDecreaseThresholdms = config->ResolutionDecreaseThresholdms;
     ResolutionIncreaseThresholdms = config->ResolutionIncreaseThresholdms;
-    scaleIncrement_ = config->ScalingStep;
+    scaleWidthIncrement = scaleHeightIncrement = config->ScalingStep;
 
     ScalingLimits = config->ScalingLimits;
     std::ranges::sort(ScalingLimits, std::greater(), &KeshServer::DPILimits::DPI);
     const auto row = std::ranges::find_if(ScalingLimits, [](const auto& limit) { return limit->DPI <= Screen::Dpi(); });
-    if (row != ScalingLimits.end()) minScale_ = (*row)->MinScale;
-    inited_ = true;
+    if (row != ScalingLimits.end()) minResolutionWidthScale = minResolutionHeightScale = (*row)->MinScale;
+    _Inited = true;
 }
 
 void DynamicResolutionManager::OnFrame() {
-    if (!AdaptiveResOn || !inited_) return;
+    if (!AdaptiveResOn || !_Inited) return;
     StepScale();
     Sample();
 }
 
 void DynamicResolutionManager::StepScale() {
     if (CPUAverage >= ResolutionDecreaseThresholdms) {
-        scale_ = std::max(minScale_, scale_ - scaleIncrement_);
+        m_widthScale = std::max(minResolutionWidthScale, m_widthScale - scaleWidthIncrement);
+        m_heightScale = std::max(minResolutionHeightScale, m_heightScale - scaleHeightIncrement);
     } else if (CPUAverage <= ResolutionIncreaseThresholdms) {
-        scale_ = std::min(kMaxScale, scale_ + scaleIncrement_);
+        m_widthScale = std::min(maxResolutionWidthScale, m_widthScale + scaleWidthIncrement);
+        m_heightScale = std::min(maxResolutionHeightScale, m_heightScale + scaleHeightIncrement);
     } else {
         return;
     }
-    OnResizeBuffers(scale_);
+    OnResizeBuffers(Scale());
 }
 
 void DynamicResolutionManager::Sample() {
     const std::optional<FrameTiming> timing = LatestFrameTiming();
     if (!timing) {
-        Log::Info("Skipping frame {}, didn't get enough frame timings.", frameCount_);
+        Log::Info("Skipping frame {}, didn't get enough frame timings.", m_frameCount);
         return;
     }
-    CapturedTimes[frameCount_++ % CapturedTimes.size()] = timing->CpuFrameTime;
+    CapturedTimes[m_frameCount++ % CapturedTimes.size()] = timing->CpuFrameTime;
     CPUAverage = std::reduce(CapturedTimes.begin(), CapturedTimes.end()) / static_cast<double>(CapturedTimes.size());
 }
 

@@ -23,29 +23,32 @@ public:
     double CPUAverage = 0;                                        ///< Of the whole ring, unwritten slots included.
     bool AdaptiveResOn = false;
 
-    /// The buffers are to be resized to this scale: in every frame whose average lies outside the thresholds.
-    Event<float> OnResizeBuffers;
+    /// The buffers are to be resized to these scales: in every frame whose average lies outside the thresholds.
+    Event<Vector2> OnResizeBuffers;
 
     /// Takes the first configuration that averages at least one frame, and no other.
     void Init(const std::shared_ptr<KeshServer::DynamicResolutionSettings>& config);
     void SwitchAdaptiveRes() { AdaptiveResOn = !AdaptiveResOn; }
 
-    /// Of width and height alike.
-    float Scale() const { return scale_; }
+    /// Of the width and of the height, which move together.
+    Vector2 Scale() const { return {m_widthScale, m_heightScale}; }
 
     void OnFrame() override;
 
 private:
-    static constexpr float kMaxScale = 1;
-
     void StepScale();
     void Sample();
 
-    float minScale_ = 0.5f;
-    float scaleIncrement_ = 0.05f;
-    float scale_ = kMaxScale;
-    uint32_t frameCount_ = 0;
-    bool inited_ = false;
+    float maxResolutionWidthScale = 1;
+    float maxResolutionHeightScale = 1;
+    float minResolutionWidthScale = 0.5f;
+    float minResolutionHeightScale = 0.5f;
+    float scaleWidthIncrement = 0.05f;
+    float scaleHeightIncrement = 0.05f;
+    float m_widthScale = 1;
+    float m_heightScale = 1;
+    uint32_t m_frameCount = 0;  ///< Samples taken so far.
+    bool _Inited = false;
 };
 
 }  // namespace tavo

@@ -16,25 +16,43 @@
 namespace tavo {
 namespace {
 
+constexpr std::string_view kIdMark = "AVATARID";
+
+std::string WithAvatarId(std::string pattern, int avatarId) {
+    return pattern.replace(pattern.rfind(kIdMark), kIdMark.size(), std::to_string(avatarId));
+}
+
 SpritePtr AvatarSprite(Picture picture) {
     return Sprite::Whole(std::make_shared<Texture>(std::move(picture), Sampling{.Mipmaps = true}));
 }
 
 }  // namespace
 
-std::filesystem::path StorageManager::LocalAvatarPath(int avatarId) {
-    return DataFolder() / fmt::format("images/avatars/{}.jpeg", avatarId);
+std::filesystem::path StorageManager::LocalAvatarFolder() {
+    return DataFolder() / "images/avatars/";
 }
 
-std::string StorageManager::RemoteAvatarUrl(int avatarId) {
-    return fmt::format("{}/tavoAssets/avatars/{}.jpeg", Config::Text("WebHost"), avatarId);
+std::string StorageManager::LocalAvatarTemplate() {
+    return LocalAvatarFolder() / "AVATARID.jpeg";
+}
+
+std::string StorageManager::RemoteAvatarTemplate() {
+    return Config::Text("WebHost") + "/tavoAssets/avatars/AVATARID.jpeg";
+}
+
+std::filesystem::path StorageManager::LocalAvatarPath(int avatarId) {
+    return WithAvatarId(LocalAvatarTemplate(), avatarId);
+}
+
+void StorageManager::SaveAvatar(std::filesystem::path filepath, std::string data) {
+    SaveFileInBackground(std::move(filepath), std::move(data));
 }
 
 void StorageManager::GetAvatarImage(int avatarId, std::function<void(const SpritePtr&)> done) {
-    const auto [task, isNew] = runningTasks_.try_emplace(avatarId);
+    const auto [task, isNew] = RunningTasks.try_emplace(avatarId);
     if (isNew) GetAvatarImageInternal(avatarId);
     task->second.OnCompleted(WeakBind(this, [avatarId, done = std::move(done)](StorageManager& storage, bool loaded) {
-        done(loaded ? storage.cachedAvatars_.at(avatarId) : storage.DefaultAvatar);
+        done(loaded ? storage.CachedAvatars.at(avatarId) : storage.DefaultAvatar);
     }));
 }
 
@@ -58,16 +76,18 @@ void StorageManager::GetAvatarImageInternal(int avatarId) {
 }
 
 void StorageManager::Download(int avatarId, int attempt) {
-    Http::Get(RemoteAvatarUrl(avatarId), WeakBind(this, [=](StorageManager& storage, const HttpResponse& response) {
-                  std::optional<Picture> picture = response.Succeeded() ? DecodePicture(response.Body) : std::nullopt;
-                  if (!picture) {
-                      storage.OnDownloadFailed(avatarId, attempt,
-                                               response.Succeeded() ? "it is no picture" : response.Error);
-                      return;
-                  }
-                  SaveFileInBackground(LocalAvatarPath(avatarId), response.Body);
-                  storage.Finish(avatarId, AvatarSprite(std::move(*picture)));
-              }));
+    Http::Get(WithAvatarId(RemoteAvatarTemplate(), avatarId),
+              WeakBind(this, &StorageManager::OnDownloaded, avatarId, attempt));
+}
+
+void StorageManager::OnDownloaded(int avatarId, int attempt, const HttpResponse& response) {
+    std::optional<Picture> picture = response.Succeeded() ? DecodePicture(response.Body) : std::nullopt;
+    if (!picture) {
+        OnDownloadFailed(avatarId, attempt, response.Succeeded() ? "it is no picture" : response.Error);
+        return;
+    }
+    SaveAvatar(LocalAvatarPath(avatarId), response.Body);
+    Finish(avatarId, AvatarSprite(std::move(*picture)));
 }
 
 void StorageManager::OnDownloadFailed(int avatarId, int attempt, const std::string& reason) {
@@ -80,8 +100,8 @@ void StorageManager::OnDownloadFailed(int avatarId, int attempt, const std::stri
 }
 
 void StorageManager::Finish(int avatarId, const SpritePtr& sprite) {
-    if (sprite) cachedAvatars_[avatarId] = sprite;
-    runningTasks_.at(avatarId).Complete(sprite != nullptr);
+    if (sprite) CachedAvatars[avatarId] = sprite;
+    RunningTasks.at(avatarId).Complete(sprite != nullptr);
 }
 
 }  // namespace tavo

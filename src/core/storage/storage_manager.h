@@ -11,6 +11,8 @@
 
 namespace tavo {
 
+struct HttpResponse;
+
 /// The avatar pictures: each is fetched once from the web host, kept in the data folder and, decoded, in memory.
 class StorageManager : public InstancedManager<StorageManager> {
 public:
@@ -25,18 +27,24 @@ public:
     void GetAvatarImage(int avatarId, std::function<void(const SpritePtr&)> done);
 
     static std::filesystem::path LocalAvatarPath(int avatarId);
-    static std::string RemoteAvatarUrl(int avatarId);
 
     void OnCreate() override {}
 
 private:
+    static std::filesystem::path LocalAvatarFolder();
+    // In these two, "AVATARID" stands for the id.
+    static std::string LocalAvatarTemplate();
+    static std::string RemoteAvatarTemplate();
+    static void SaveAvatar(std::filesystem::path filepath, std::string data);
+
     void GetAvatarImageInternal(int avatarId);
     void Download(int avatarId, int attempt);
+    void OnDownloaded(int avatarId, int attempt, const HttpResponse& response);
     void OnDownloadFailed(int avatarId, int attempt, const std::string& reason);
     void Finish(int avatarId, const SpritePtr& sprite);
 
-    std::map<int, SpritePtr> cachedAvatars_;
-    std::map<int, AsyncOperation> runningTasks_;  ///< One load for each id, ever; finished ones stay.
+    std::map<int, SpritePtr> CachedAvatars;
+    std::map<int, AsyncOperation> RunningTasks;  ///< One load for each id, ever; finished ones stay.
 };
 
 }  // namespace tavo

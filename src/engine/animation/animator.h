@@ -18,7 +18,6 @@ class Animator final : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimationSet> set = {}) { SetAnimationSet(std::move(set)); }
 
-    const std::shared_ptr<const AnimationSet>& GetAnimationSet() const { return set_; }
     /// Begins again with the set's start state.
     void SetAnimationSet(std::shared_ptr<const AnimationSet> set);
 
@@ -29,8 +28,6 @@ public:
 
     /// The name of the target state; empty when there is none.
     std::string_view State() const;
-    /// Seconds into the target's clip.
-    float StateTime() const { return layers_.empty() ? 0 : layers_.back().Time; }
 
     /// Calls `owner`'s `action` at each event of that name, for as long as the owner lives.
     ///

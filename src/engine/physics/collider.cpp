@@ -1,7 +1,5 @@
 #include "engine/physics/collider.h"
 
-#include <cmath>
-
 #include "engine/physics/physics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -31,17 +29,6 @@ std::optional<SurfaceHit> EnterBox(const Ray& ray, const Bounds& box) {
 }
 
 /// Where a line enters the ball of `radius` around the origin.
-std::optional<SurfaceHit> EnterBall(Vector3 start, Vector3 direction, float radius) {
-    const float squared = glm::dot(direction, direction);
-    if (squared == 0) return std::nullopt;
-    const float closest = -glm::dot(start, direction) / squared;
-    const Vector3 miss = start + direction * closest;
-    const float inside = radius * radius - glm::dot(miss, miss);
-    if (inside < 0) return std::nullopt;
-    const float distance = closest - std::sqrt(inside / squared);
-    return SurfaceHit{distance, start + direction * distance};
-}
-
 std::optional<SurfaceHit> EnterTriangle(const Ray& ray, Vector3 a, Vector3 b, Vector3 c) {
     // Lets no ray slip between two triangles that share an edge.
     constexpr float kSlack = 1e-5f;
@@ -90,21 +77,6 @@ Bounds Collider::WorldBounds() const {
 
 std::optional<SurfaceHit> BoxCollider::IntersectLocal(const Ray& ray) const {
     return EnterBox(ray, LocalBounds());
-}
-
-Bounds CapsuleCollider::LocalBounds() const {
-    return Bounds::Around(Centre, {2 * Radius, std::max(Height, 2 * Radius), 2 * Radius});
-}
-
-std::optional<SurfaceHit> CapsuleCollider::IntersectLocal(const Ray& ray) const {
-    constexpr Vector3 kLevel{1, 0, 1};
-    const Vector3 start = ray.Origin - Centre;
-    const float halfShaft = std::max(Height / 2 - Radius, 0.0f);
-    std::optional<SurfaceHit> nearest = EnterBall(start * kLevel, ray.Direction * kLevel, Radius);
-    if (nearest && std::abs(start.y + ray.Direction.y * nearest->Distance) > halfShaft) nearest.reset();
-    KeepNearer(nearest, EnterBall(start - kUp * halfShaft, ray.Direction, Radius));
-    KeepNearer(nearest, EnterBall(start + kUp * halfShaft, ray.Direction, Radius));
-    return nearest;
 }
 
 std::optional<SurfaceHit> MeshCollider::IntersectLocal(const Ray& ray) const {

@@ -48,27 +48,6 @@ protected:
     std::optional<SurfaceHit> IntersectLocal(const Ray& ray) const override;
 };
 
-/// Stands upright; `Height` includes both caps.
-class CapsuleCollider : public Collider {
-public:
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vector3 centre = Vector3(0))
-        : Radius(radius), Height(height), Centre(centre) {}
-
-    Bounds LocalBounds() const override;
-
-    float Radius;
-    float Height;
-    Vector3 Centre;
-
-protected:
-    std::optional<SurfaceHit> IntersectLocal(const Ray& ray) const override;
-};
-
-class SphereCollider : public CapsuleCollider {
-public:
-    explicit SphereCollider(float radius = 0.5f, Vector3 centre = Vector3(0)) : CapsuleCollider(radius, 0, centre) {}
-};
-
 /// The front faces of a mesh, tried one by one when the ray meets its bounds.
 class MeshCollider : public Collider {
 public:

@@ -24,7 +24,6 @@ struct Sprite {
     Rect Region;          ///< In the texture's pixels.
     Vector2 Pivot{0.5f};  ///< 0..1 across the region.
     SpriteBorder Border;
-    float PixelsPerUnit = 100;
 
     /// A sprite over all of `texture`.
     static std::shared_ptr<Sprite> Whole(TexturePtr texture, SpriteBorder border = {}) {

@@ -26,14 +26,6 @@ void Texture::SetBlock(int x, int y, const Picture& block) {
     picture_.SetBlock(x, y, block);
 }
 
-void Texture::Replace(Picture picture) {
-    size_ = {picture.Width(), picture.Height()};
-    picture_ = std::move(picture);
-    painter_ = nullptr;
-    takenRevision_ = 0;
-    ++revision_;
-}
-
 std::pair<int, int> Texture::TakeChangedRows(uint32_t revision) const {
     const bool tracked = std::exchange(takenRevision_, revision_) == revision && revision != 0;
     return tracked ? changedRows_ : std::pair{0, Pixels().Height()};

@@ -38,7 +38,6 @@ public:
     Picture& Edit();
     /// Replaces a block; only its rows are uploaded again.
     void SetBlock(int x, int y, const Picture& block);
-    void Replace(Picture picture);
 
     /// Grows with every change.
     uint32_t Revision() const { return revision_; }

@@ -5,16 +5,8 @@ namespace tavo {
 ObjectTemplate::ObjectTemplate(std::string name, SceneObject::Builder build)
     : recipe_(std::make_shared<Recipe>(Recipe{.Name = std::move(name), .Build = std::move(build)})) {}
 
-ObjectTemplate ObjectTemplate::CopyOf(SceneObject& original) {
-    ObjectTemplate result;
-    result.recipe_ = std::make_shared<Recipe>(Recipe{.Name = original.Name(), .Original = original});
-    return result;
-}
-
 SceneObject& ObjectTemplate::Instantiate(SceneObject* parent, const SceneObject::Builder& adjust) const {
     assert(recipe_ && "there is no template");
-    if (recipe_->Original) return recipe_->Original->Copy(parent, adjust);
-
     const auto build = [&](SceneObject& object) {
         if (recipe_->Build) recipe_->Build(object);
         if (adjust) adjust(object);

@@ -13,8 +13,6 @@ public:
     ObjectTemplate() = default;
     ObjectTemplate(std::string name, SceneObject::Builder build);
 
-    /// A template that copies `original` as it is at that time; it yields a bare object once that is gone.
-    static ObjectTemplate CopyOf(SceneObject& original);
 
     explicit operator bool() const { return recipe_ != nullptr; }
     bool operator==(const ObjectTemplate&) const = default;
@@ -29,7 +27,6 @@ private:
     struct Recipe {
         std::string Name;
         SceneObject::Builder Build;
-        Ref<SceneObject> Original;
     };
 
     std::shared_ptr<const Recipe> recipe_;

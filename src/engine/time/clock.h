@@ -21,7 +21,6 @@ public:
     /// 0 before the first frame.
     static int64_t Frame() { return Current().frame_; }
 
-    static float TimeScale() { return Current().scale_; }
     static void SetTimeScale(float scale) { Current().scale_ = scale; }
 
     /// The device's UTC time in Unix seconds.

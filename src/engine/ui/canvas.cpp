@@ -25,17 +25,11 @@ Canvas& Canvas::SetSortOrder(int order) {
     return *this;
 }
 
-Canvas& Canvas::SetFloating(bool floating) {
-    floating_ = floating;
-    if (IsRunning()) FitToScreen();
-    return *this;
-}
-
 void Canvas::FitToScreen() {
     SceneObject& object = Object();
-    const Vector3 position = object.Position();
     if (!IsRoot()) {
         if (object.FollowsParent()) return;
+        const Vector3 position = object.Position();
         object.SetFollowsParent(true);
         object.SetLocalScale(Vector3(1));
         object.SetPosition(position);
@@ -43,8 +37,8 @@ void Canvas::FitToScreen() {
     }
     const float scale = Screen::PixelsPerDp();
     object.SetFollowsParent(false);
-    if (!floating_) Area().Place(kCentre, Screen::Size() / 2.0f, Screen::Size() / scale);
-    object.SetLocal(floating_ ? position : Vector3(Screen::Size() / 2.0f, 0), kNoRotation, Vector3(scale));
+    Area().Place(kCentre, Screen::Size() / 2.0f, Screen::Size() / scale);
+    object.SetLocal(Vector3(Screen::Size() / 2.0f, 0), kNoRotation, Vector3(scale));
 }
 
 void Canvas::OnCreate() {

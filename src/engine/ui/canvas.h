@@ -20,8 +20,6 @@ public:
     int SortOrder() const { return sortOrder_; }
     Canvas& SetSortOrder(int order);
 
-    /// A floating root keeps the position and size it is given, as a label that moves by itself needs.
-    Canvas& SetFloating(bool floating);
 
     /// The canvas that this one lies within, if any.
     Canvas* Outer() const;
@@ -37,7 +35,6 @@ public:
 
 private:
     int sortOrder_ = 0;
-    bool floating_ = false;
 };
 
 }  // namespace tavo::ui

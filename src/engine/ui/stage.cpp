@@ -90,7 +90,6 @@ void Stage::Walk(GraphicVisitor& visitor) {
 
 void Stage::Draw(OverlayList& list) {
     atlas_.Trim();
-    list.UseScreenSpace();
     GraphicDrawer drawer(list, atlas_);
     Walk(drawer);
     list.SetClip(std::nullopt);

@@ -10,18 +10,18 @@ namespace tavo::KeshServer {
 std::vector<MessagePtr> MessageFramer::Feed(std::string_view chunk) {
     std::vector<MessagePtr> messages;
     while (!overflowed_) {
-        if (tail_.empty()) chunk = SkipToObject(chunk);
+        if (_partialMessage.empty()) chunk = SkipToObject(chunk);
         const std::optional<size_t> length = scanner_.Scan(chunk);
         if (!length) {
             Keep(chunk);
             break;
         }
-        if (tail_.empty()) {
+        if (_partialMessage.empty()) {
             Deliver(chunk.substr(0, *length), messages);
         } else {
-            tail_ += chunk.substr(0, *length);
-            Deliver(tail_, messages);
-            tail_.clear();
+            _partialMessage += chunk.substr(0, *length);
+            Deliver(_partialMessage, messages);
+            _partialMessage.clear();
         }
         chunk.remove_prefix(*length);
     }
@@ -42,8 +42,8 @@ std::string_view MessageFramer::SkipToObject(std::string_view text) {
 }
 
 void MessageFramer::Keep(std::string_view text) {
-    if (tail_.size() + text.size() <= kMaxTailBytes) {
-        tail_ += text;
+    if (_partialMessage.size() + text.size() <= kMaxTailBytes) {
+        _partialMessage += text;
         return;
     }
     Log::Error("A message grew beyond {} bytes without ending", kMaxTailBytes);

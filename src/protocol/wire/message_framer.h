@@ -21,7 +21,7 @@ public:
     std::vector<MessagePtr> Feed(std::string_view chunk);
 
     /// The beginning of the object that is still arriving.
-    const std::string& Tail() const { return tail_; }
+    const std::string& Tail() const { return _partialMessage; }
 
     /// An object outgrew kMaxTailBytes. The stream cannot be followed any further and its connection should be
     /// dropped; Feed ignores everything until Reset.
@@ -38,7 +38,7 @@ private:
 
     JsonParser parser_;
     ObjectScanner scanner_;
-    std::string tail_;
+    std::string _partialMessage;
     bool overflowed_ = false;
     bool strayBytesLogged_ = false;
 };

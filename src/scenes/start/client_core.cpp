@@ -36,8 +36,7 @@ void AddDeviceSettings(const TownScene& town) {
     settings.PeopleBaseNumber = 40;
     settings.TreesBaseNumber = 10;
     settings.CloudsDistanceBase = 20;
-    town.Manager<DynamicResolutionManager>().OnResizeBuffers.Add(
-        [](float scale) { Rendering::SetBufferScale(Vector2(scale)); });
+    town.Manager<DynamicResolutionManager>().OnResizeBuffers.Add(&Rendering::SetBufferScale);
 }
 
 void AddSound(const TownScene& town) {

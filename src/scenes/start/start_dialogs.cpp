@@ -3,6 +3,7 @@
 #include "core/scene_flow/scene_asset_bundle_loader.h"
 #include "engine/platform/config.h"
 #include "protocol/emulator/debug_ui.h"
+#include "scenes/start/offline_lobby.h"
 #include "scenes/kit/kit.h"
 #include "scenes/start/title_picture.h"
 
@@ -68,9 +69,11 @@ kit::Node ServerSelectPanel(const TownScene& town) {
     auto& emulator = town.Manager<DebugUi>();
     emulator.MainCamera = town.MainCamera.Object();
     emulator.ExtraScene = SceneAssetBundleLoader::LobbyScenePath();
+    auto& lobby = town.Manager<OfflineLobby>();
+    lobby.Debug = emulator;
 
     return BesideTitle(
-        "ServerSelectPanel", Owned<ServerSelectForm>("ServerSelect", [&emulator](ServerSelectForm& form) {
+        "ServerSelectPanel", Owned<ServerSelectForm>("ServerSelect", [&emulator, &lobby](ServerSelectForm& form) {
             form.Emulator = emulator;
             return Dialog("", "Server", kStartDialogSize,
                 {
@@ -87,8 +90,7 @@ kit::Node ServerSelectPanel(const TownScene& town) {
                                 .OnClick(emulator, &DebugUi::DEBUG_1)
                                 .Bind(form.StopTraffic),
                             MenuButton("OfflineLobby", "arena", "Lobby")
-                                .OnClick(emulator, &DebugUi::DEBUG_2)
-                                .Closes("StartScreen"),
+                                .OnClick(lobby, &OfflineLobby::Open),
                         })
                         .Centred()
                         .Gap(2 * theme::kGap),

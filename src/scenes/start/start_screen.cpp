@@ -4,6 +4,7 @@
 
 #include "engine/ui/fade_group.h"
 #include "scenes/kit/kit.h"
+#include "scenes/start/offline_lobby.h"
 #include "scenes/start/start_dialogs.h"
 #include "scenes/start/title_picture.h"
 #include "town_ui/widgets/loading_rotator.h"
@@ -66,6 +67,8 @@ kit::Node LoadingPanel(StartScreen& screen) {
 
 void AddStartScreen(const TownScene& town) {
     StaticManager& hub = town.Hub;
+    SceneObject& root = town.Root.AddObject("StartScreen");
+    town.Manager<OfflineLobby>().StartScreen = root;
     kit::Owned<StartScreen>("", [&](StartScreen& screen) {
         screen.Hub = hub;
         return kit::Screenful("", kStartScreenOrder,
@@ -76,7 +79,7 @@ void AddStartScreen(const TownScene& town) {
                 ServerSelectPanel(town).Hidden().Bind(hub.ServerSelectPanel),
                 UpdatePanel().Hidden().Bind(hub.UpdatePanel),
             });
-    }).ApplyTo(town.Root.AddObject("StartScreen"));
+    }).ApplyTo(root);
 }
 
 }  // namespace tavo

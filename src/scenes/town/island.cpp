@@ -9,6 +9,7 @@
 #include "scenes/town/scenery_catalogue.h"
 #include "town/terrain/terrain_mod.h"
 #include "town/terrain/terrain_ui.h"
+#include "scenes/town_ui/town_layout.h"
 
 namespace tavo {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr float kWaterLevel = 1.2f;
 /// Beyond the map on each side: further than the camera sees from its edge.
 constexpr float kSeaMargin = 320;
-constexpr int kLandPanelOrder = -5;
 
 constexpr std::array<TerrainLayer, kTerrainLayers> kGroundLayers{{
     {Color::Hex(0xD8C48E), Color::Hex(0xC4AC78, 0.4f)},  // Sea floor.
@@ -56,7 +56,7 @@ void BuildLandMarker(SceneObject& object) {
     SceneObject& buoys = LoadModel("town/land_marker").Instantiate(&object);
     buoys.SetLocalScale(Vector3(0.8f));
     Tween::Scale(buoys, Vector3(1), 0.25f).SetEase(Ease::OutBack);
-    kit::Screenful("Canvas", kLandPanelOrder, {LandPanel(marker)}).Build(object);
+    kit::Screenful("Canvas", kMapControlsOrder, {LandPanel(marker)}).Build(object);
 }
 
 Terrain& AddGround(const TownScene& town) {

@@ -7,7 +7,7 @@ namespace tavo {
 
 std::shared_ptr<const BundleRequest> LocalAssetDelivery::Fetch(const std::string& bundleName) {
     auto request = std::make_shared<BundleRequest>();
-    AnswerLater([request, bundle = AssetBundle{bundleName, AssetPath(bundleName)}] {
+    AnswerLater([request, bundle = AssetBundle{bundleName, AssetPath("models") / bundleName}] {
         std::error_code ignored;
         if (std::filesystem::is_directory(bundle.Folder, ignored)) {
             *request = {.IsDone = true, .Progress = 1, .Bundle = bundle};

@@ -16,6 +16,7 @@
 #include "town/buildings/buildings_manager.h"
 #include "town/buildings/footprint.h"
 #include "town/terrain/terrain_mod.h"
+#include "town/camera/screen_pins.h"
 
 namespace tavo {
 namespace {
@@ -48,9 +49,9 @@ void BuildingsBehaviour::OnAfterFrame() {
 
 void BuildingsBehaviour::FollowWithPanels() const {
     if (!PlacementPanel || !ConfirmationPanel || !TargetCamera) return;
-    PlacementPanel->SetPosition(TargetCamera->WorldToScreenPoint(Object().Position() + kPlacementPanelOffset));
-    ConfirmationPanel->SetPosition(TargetCamera->WorldToScreenPoint(Object().Position() + kConfirmationPanelOffset));
-    if (WorldInterface* ui = BuildingsManager::ConnectedInterface()) ui->KeepPlacementUIInView();
+    const Vector3 position = Object().Position();
+    PinWithinView(*TargetCamera, {{*PlacementPanel, position + kPlacementPanelOffset},
+                                  {*ConfirmationPanel, position + kConfirmationPanelOffset}});
 }
 
 void BuildingsBehaviour::OnMoveDown() {
@@ -160,8 +161,11 @@ void BuildingsBehaviour::SendMove(Vector2Int root) {
 
 void BuildingsBehaviour::OnMoveAccepted() {
     Relocating = false;
-    // One that was only turned stays; left in Design, its next deselection would remove it like a preview.
-    if (!Object().IsDestroyPending() && State == BuildingState::Design) State = StateOf(Record());
+    if (Object().IsDestroyPending() || State != BuildingState::Design) return;
+    // One that was only turned stays. Left in Design it would be removed like a preview when deselected, and left
+    // selected it would ignore the next tap.
+    State = StateOf(Record());
+    Deselect();
 }
 
 void BuildingsBehaviour::AnnouncePlacement(std::string_view analyticsEvent) {

@@ -52,7 +52,8 @@ BuildingState BuildingsBehaviour::StateOf(const KeshServer::Building& placed) {
 }
 
 void BuildingsBehaviour::Refresh(const KeshServer::Building& placed) {
-    if (!IsBeingMoved()) State = StateOf(placed);
+    // Until a move is answered it must stay cancellable, since a dropped connection loses the reply.
+    if (!Relocating) State = StateOf(placed);
     if (placed.DirovBonus) Record().DirovBonus = placed.DirovBonus;
     OnDataUpdated();
     OnStateChanged();
@@ -71,7 +72,7 @@ void BuildingsBehaviour::SetTimers() {
 void BuildingsBehaviour::ConstructionComplete() {
     if (IsBeingMoved()) CancelBuilding();
     State = BuildingState::Built;
-    if (auto* selectable = Object().Get<Selectable>()) selectable->Deselect();
+    Deselect();
     OnStateChanged();
 }
 
@@ -128,6 +129,10 @@ void BuildingsBehaviour::OnDeselect() {
         ShowHideInfo(false);
         ChangeColor();
     }
+}
+
+void BuildingsBehaviour::Deselect() const {
+    if (auto* selectable = Object().Get<Selectable>()) selectable->Deselect();
 }
 
 void BuildingsBehaviour::ShowHideTiles(bool show) const {

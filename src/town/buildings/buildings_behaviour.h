@@ -122,6 +122,7 @@ private:
     bool IsBeingMoved() const { return Relocating && !moveSent_; }
 
     void Init();
+    void Deselect() const;
     void FitFootprint();
     void SettleOnCells();
     void AlignRotation() const;

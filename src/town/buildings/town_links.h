@@ -14,8 +14,6 @@ public:
     /// Lends out the one set of placement controls. They hold "Placement", "ConfirmationPanel" and the button
     /// "ConfirmationPanel/Build"; the borrower sets the two panels' positions to screen points.
     virtual SceneObject* GetBuildingPlacementUI(BuildingsBehaviour& target) = 0;
-    /// The borrower has set the positions; moves the panels together as far as keeps them within reach.
-    virtual void KeepPlacementUIInView() = 0;
     virtual void ReleaseBuildingPlacementUI() = 0;
     /// The server has accepted a placement or a move.
     virtual void OnBuildingPlaced() = 0;

@@ -7,6 +7,7 @@
 #include "protocol/connection/network_manager.h"
 #include "protocol/messages/town_requests.h"
 #include "services/services.h"
+#include "town/camera/screen_pins.h"
 
 namespace tavo {
 
@@ -27,8 +28,8 @@ void SegmentHilighter::OnBuy() const {
 void SegmentHilighter::OnAfterFrame() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    Panel->SetPosition(camera->WorldToScreenPoint(Object().Position() + kUp * YOffset));
     Panel->SetActive(true);
+    PinWithinView(*camera, {{*Panel, Object().Position() + kUp * YOffset}});
 }
 
 }  // namespace tavo

@@ -10,7 +10,7 @@ namespace tavo {
 /// The marker over a land segment that is for sale. Whether it can be bought is for the server to say.
 class SegmentHilighter : public Component {
 public:
-    Ref<SceneObject> Panel;  ///< The price and the buy button, kept over the marker on screen.
+    Ref<SceneObject> Panel;  ///< The price and the buy button, over the marker or as near as the view allows.
     float YOffset = 0;
     Ref<ui::Text> PriceValue;
     Color AffordableColor;

@@ -43,7 +43,7 @@ void TerrainMod::GenerateTerrainFromData(const KeshServer::DataUpdate& dataUpdat
     for (const auto& segment : diff.NewSegments)
         Shaper().CreateSegment(segment->Position, SegmentSide, FallOffDistance);
     const bool newLandforms = PlaceLandforms(diff.NewPlacements);
-    if (newLand) tData->SetHeights(Heights);
+    if (newLand) ApplyHeights();
     // Painting the same ground again would give the same weights.
     if (newLand || newLandforms) {
         Shaper().PaintTerrainAtTrees(*tData);
@@ -62,6 +62,10 @@ void TerrainMod::GenerateTerrain() {
     tData->Resize(Vector3(MapSide, MapHeight, MapSide), MapResolutionFactor * MapSide + 1);
     Heights = tData->Heights();
     AlphaMaps = tData->Alphamaps();
+}
+
+void TerrainMod::ApplyHeights() const {
+    tData->SetHeights(Heights);
 }
 
 TerrainShaper TerrainMod::Shaper() {

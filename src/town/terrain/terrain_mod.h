@@ -52,6 +52,7 @@ public:
 
 private:
     void GenerateTerrain();
+    void ApplyHeights() const;
     TerrainShaper Shaper();
     /// Whether there was any among `placements`.
     bool PlaceLandforms(const KeshServer::List<KeshServer::MapPlacement>& placements);

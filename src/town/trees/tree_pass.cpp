@@ -7,6 +7,7 @@
 #include "town/buildings/footprint.h"
 #include "town/terrain/terrain_mod.h"
 #include "town/trees/tree_layout.h"
+#include "core/grid/availability.h"
 
 namespace tavo {
 namespace {
@@ -20,6 +21,11 @@ std::vector<KeshServer::Tree> TreesOfTown(int triesPerSegment) {
     const auto& user = hub->SignIn.TavoAuthUser;
     return DrawTrees(user ? TreeSeedOf(user->UserId()) : 0, hub->Map->MapSegments, triesPerSegment,
                      terrain->AvailabilityGrid);
+}
+
+bool IsFreeLand(Vector2Int cell) {
+    const TerrainMod* terrain = TerrainMod::Existing();
+    return terrain && KeshServer::Utilities::CanBePlacedSingle(cell, terrain->AvailabilityGrid);
 }
 
 void FellAllBut(const std::vector<KeshServer::Tree>& wanted, std::vector<SpawnedTreeData>& standing) {
@@ -45,7 +51,8 @@ StepRoutine BuildingsManager::UpdateTrees() {
     for (const KeshServer::Tree& tree : trees) {
         co_await NextFrame();
         if (!self) co_return;
-        PlantTree(tree);
+        // Something may have been built there since the pass began.
+        if (IsFreeLand(tree.Position)) PlantTree(tree);
     }
 }
 

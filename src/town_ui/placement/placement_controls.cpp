@@ -1,7 +1,6 @@
 #include "town/buildings/buildings_behaviour.h"
 #include "town_ui/placement/dirov_indicator.h"
 #include "town_ui/ui_manager.h"
-#include "town_ui/widgets/map_room.h"
 #include "town_ui/widgets/press_area.h"
 
 namespace tavo {
@@ -21,13 +20,6 @@ SceneObject* UiManager::GetBuildingPlacementUI(BuildingsBehaviour& target) {
     click("ConfirmationPanel/Build").Add(target, &BuildingsBehaviour::OnConfirmBuild);
     controls.SetActive(true);
     return &controls;
-}
-
-void UiManager::KeepPlacementUIInView() {
-    auto& handles = *BuildingPlacementUI->Find<ui::Rectangle>("Placement");
-    auto& answers = *BuildingPlacementUI->Find<ui::Rectangle>("ConfirmationPanel");
-    const Vector3 move(MoveInto(MapRoom(), handles.ScreenRect().Union(answers.ScreenRect())), 0);
-    for (SceneObject* panel : {&handles.Object(), &answers.Object()}) panel->SetPosition(panel->Position() + move);
 }
 
 void UiManager::ReleaseBuildingPlacementUI() {

@@ -14,8 +14,6 @@ TEST_F(PhysicsTest, RaysEnterEachShapeWhereItStandsInTheWorld) {
         Model("cube", DataNode::Parse(R"({"shapes": [{"box": 2, "centre": true}]})", "cube")).RootMesh();
     const std::vector<SceneObject::Builder> shapes{
         [](SceneObject& object) { object.Add<BoxCollider>(Vector3(2)); },
-        [](SceneObject& object) { object.Add<SphereCollider>(1.0f); },
-        [](SceneObject& object) { object.Add<CapsuleCollider>(1.0f, 3.0f); },
         [&](SceneObject& object) { object.Add<MeshCollider>(cube); },
     };
     for (const SceneObject::Builder& shape : shapes) {
@@ -36,15 +34,15 @@ TEST_F(PhysicsTest, RaysEnterEachShapeWhereItStandsInTheWorld) {
 }
 
 TEST_F(PhysicsTest, TheNearestColliderOnTheAskedLayersIsHit) {
-    const auto capsuleAt = [](float y, int layer) -> SceneObject& {
-        SceneObject& object = SceneObject::Create("Capsule");
-        object.Add<CapsuleCollider>();
+    const auto pillarAt = [](float y, int layer) -> SceneObject& {
+        SceneObject& object = SceneObject::Create("Pillar");
+        object.Add<BoxCollider>(Vector3(1, 2, 1));
         object.SetLayer(layer);
         object.SetPosition(kUp * y);
         return object;
     };
-    SceneObject& low = capsuleAt(0, 10);
-    SceneObject& high = capsuleAt(4, 0);
+    SceneObject& low = pillarAt(0, 10);
+    SceneObject& high = pillarAt(4, 0);
     const Ray down{kUp * 10.0f, -kUp};
 
     EXPECT_EQ(&Physics::Raycast(down).value().Object(), &high);

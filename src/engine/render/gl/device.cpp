@@ -69,7 +69,7 @@ void Device::DrawFrame(std::span<const ViewPlan> views, const OverlayList& overl
         objects_->FrameTarget.Begin(frameSize);
         objects_->SmoothSceneIntoFrame();
     }
-    objects_->Overlay.Paint(overlay, views, objects_->FrameTarget);
+    objects_->Overlay.Paint(overlay, objects_->FrameTarget);
     objects_->Scene.Sweep();
     objects_->Overlay.Sweep();
 }

@@ -4,7 +4,7 @@
 
 namespace tavo::gl {
 
-void OverlayPainter::Paint(const OverlayList& list, std::span<const ViewPlan> views, const RenderTarget& target) {
+void OverlayPainter::Paint(const OverlayList& list, const RenderTarget& target) {
     if (list.Batches().empty()) return;
     glBindVertexArray(layout_.Id());
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, list.Indices(), GL_STREAM_DRAW);
@@ -19,25 +19,15 @@ void OverlayPainter::Paint(const OverlayList& list, std::span<const ViewPlan> vi
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (const ViewPlan& view : views) {
-        target.Confine(view.Viewport);
-        for (const OverlayList::Batch& batch : list.Batches()) {
-            if (!batch.Plane || !view.Sees(batch.Plane->Layer)) continue;
-            PaintBatch(batch, view.Uniforms.ViewProjection * batch.Plane->ToWorld);
-        }
-    }
-
     target.Confine({Vector2(0), Vector2(1)});
     const Matrix4 fromPixels = ComposeMatrix({-1, -1, 0}, kNoRotation, {2.0f / Vector2(target.Size()), 1});
-    for (const OverlayList::Batch& batch : list.Batches()) {
-        if (!batch.Plane) PaintBatch(batch, fromPixels);
-    }
+    glUniformMatrix4fv(program_.Location("uToClipSpace"), 1, GL_FALSE, &fromPixels[0].x);
+    for (const OverlayList::Batch& batch : list.Batches()) PaintBatch(batch);
 }
 
-void OverlayPainter::PaintBatch(const OverlayList::Batch& batch, const Matrix4& toClipSpace) {
+void OverlayPainter::PaintBatch(const OverlayList::Batch& batch) {
     constexpr Rect kEverywhere{Vector2(-1e9f), Vector2(1e9f)};
     const Rect clip = batch.Clip.value_or(kEverywhere);
-    glUniformMatrix4fv(program_.Location("uToClipSpace"), 1, GL_FALSE, &toClipSpace[0].x);
     glUniform4f(program_.Location("uClip"), clip.Min.x, clip.Min.y, clip.Max.x, clip.Max.y);
     textures_.Bind(batch.Source, 0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,

@@ -33,18 +33,6 @@ void Dropdown::AddOption(DropdownOption option) {
     ShowCaption();
 }
 
-void Dropdown::RemoveOption(int index) {
-    if (index < 0 || index >= OptionCount()) return;
-    Close();
-    options_.erase(options_.begin() + index);
-    ShowCaption();
-}
-
-void Dropdown::ClearOptions() {
-    value_ = 0;
-    SetOptions({});
-}
-
 void Dropdown::SetValue(int value) {
     const int before = value_;
     SetValueWithoutNotify(value);

@@ -32,9 +32,6 @@ public:
     /// These three leave the value alone; while it is past the options, the caption is empty.
     void SetOptions(std::vector<DropdownOption> options);
     void AddOption(DropdownOption option);
-    void RemoveOption(int index);
-    /// Also puts the value back to 0, without the event.
-    void ClearOptions();
 
     int Value() const { return value_; }
     /// Clamps it to the options, and raises the event if it changes.

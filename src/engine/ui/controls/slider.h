@@ -12,8 +12,6 @@ public:
     Ref<Rectangle> Fill;    ///< Reaches from its parent's left edge to the value.
     bool WholeNumbers = false;
 
-    float MinValue() const { return min_; }
-    float MaxValue() const { return max_; }
     /// Raises the event if the value has to move into the range.
     void SetRange(float min, float max);
     void SetMaxValue(float max) { SetRange(min_, max); }

@@ -38,13 +38,6 @@ Rectangle& Rectangle::Stretch(Vector2 anchorMin, Vector2 anchorMax, Insets margi
     return Reshape();
 }
 
-Rectangle& Rectangle::SetAnchors(Vector2 min, Vector2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Refresh();
-    return *this;
-}
-
 Rectangle& Rectangle::SetPivot(Vector2 pivot) {
     if (pivot_ == pivot) return *this;
     pivot_ = pivot;
@@ -75,12 +68,6 @@ Rectangle& Rectangle::SetSize(Axis axis, float size) {
     askedSize_[index] = size;
     beyondAnchors_[index] = size - AnchorSpan()[index];
     return Reshape();
-}
-
-std::array<Vector2, 4> Rectangle::ScreenCorners() const {
-    std::array<Vector2, 4> corners = LocalRect().Corners();
-    for (Vector2& corner : corners) corner = LocalToScreen(corner);
-    return corners;
 }
 
 Rect Rectangle::LocalToScreen(const Rect& rect) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -31,7 +30,6 @@ public:
     /// Fractions of the parent's rectangle. The size follows the parent's along an axis where they differ.
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
-    Rectangle& SetAnchors(Vector2 min, Vector2 max);
 
     /// A fraction of this rectangle. Changing it keeps the anchored position, so the edges move.
     Vector2 Pivot() const { return pivot_; }
@@ -56,15 +54,12 @@ public:
     /// The edges as seen from the pivot.
     Rect LocalRect() const { return Rect::At(-pivot_ * size_, size_); }
 
-    /// Screen pixels: bottom left, top left, top right, bottom right.
-    std::array<Vector2, 4> ScreenCorners() const;
-    /// The upright box around the corners.
+    /// The upright box around it, in screen pixels.
     Rect ScreenRect() const { return LocalToScreen(LocalRect()); }
     Rect LocalToScreen(const Rect& rect) const;
     Vector2 LocalToScreen(Vector2 point) const;
     /// Infinitely far away while the scale is 0.
     Vector2 ScreenToLocal(Vector2 point) const;
-    bool ContainsScreenPoint(Vector2 point) const { return LocalRect().Contains(ScreenToLocal(point)); }
 
     /// The rectangle of the parent object, if it has one.
     Rectangle* Parent() const;

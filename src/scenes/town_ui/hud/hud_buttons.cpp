@@ -1,3 +1,4 @@
+#include "core/scene_flow/scene_asset_bundle_loader.h"
 #include "engine/ui/sprites/sprite_library.h"
 #include "scenes/town_ui/hud/hud.h"
 
@@ -54,6 +55,21 @@ Node MarketButton(const TownLayout& layout, float size) {
         .Do([](SceneObject& button) { button.Find("Text")->SetAsLastSibling(); });
 }
 
+/// It wears a download mark until its first tap has fetched the arena's bundle.
+Node ArenaButton(const TownLayout& layout, float size) {
+    auto& bundle = layout.Town.Manager<SceneAssetBundleLoader>();
+    const Node mark = Art("ArenaLoader", "skin/round_blue")
+                          .Size(22)
+                          .At(ui::kTopRight, {2, 2})
+                          .Add({Icon("Icon", "download", 15).At(ui::kCentre, {0, 1})})
+                          .Bind(bundle.ArenaLoader);
+    return MenuButton("Arena", "arena", "Arena", Hue::Red, size)
+        .Add({mark})
+        .OnClick(bundle, &SceneAssetBundleLoader::LoadArenaBundle)
+        .OnClick(layout.Ui, &UiManager::GoToArena)
+        .Bind(layout.Widgets.TopArena);
+}
+
 Node SocialButton(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
     const Node leaderboard = MenuButton("Leaderboard", "leaderboard", "Ranks", Hue::Blue, theme::kTouch)
@@ -96,9 +112,7 @@ Node TownButtons(const TownLayout& layout) {
     const Node settings = IconButton("Settings", "settings", Hue::Wood, kSideButton);
     const Node shop = PanelButton(layout, MenuButton("Shop", "shop", "Shop", Hue::Violet, size), GamePanel::StorePanel)
                           .Bind(widgets.TopShop);
-    const Node arena = MenuButton("Arena", "arena", "Arena", Hue::Red, landscape ? 72 : size)
-                           .OnClick(layout.Ui, &UiManager::GoToArena)
-                           .Bind(widgets.TopArena);
+    const Node arena = ArenaButton(layout, landscape ? 72 : size);
     const Vector2 corner{-kEdge - 2, kEdge + kCaptionDrop};
 
     return Group("Buttons",
