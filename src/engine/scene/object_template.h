@@ -13,7 +13,6 @@ public:
     ObjectTemplate() = default;
     ObjectTemplate(std::string name, SceneObject::Builder build);
 
-
     explicit operator bool() const { return recipe_ != nullptr; }
     bool operator==(const ObjectTemplate&) const = default;
     const std::string& Name() const { return recipe_->Name; }

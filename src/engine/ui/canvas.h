@@ -20,7 +20,6 @@ public:
     int SortOrder() const { return sortOrder_; }
     Canvas& SetSortOrder(int order);
 
-
     /// The canvas that this one lies within, if any.
     Canvas* Outer() const;
     bool IsRoot() const { return !Outer(); }

@@ -3,8 +3,8 @@
 #include "core/scene_flow/scene_asset_bundle_loader.h"
 #include "engine/platform/config.h"
 #include "protocol/emulator/debug_ui.h"
-#include "scenes/start/offline_lobby.h"
 #include "scenes/kit/kit.h"
+#include "scenes/start/offline_lobby.h"
 #include "scenes/start/title_picture.h"
 
 namespace tavo {
@@ -89,8 +89,7 @@ kit::Node ServerSelectPanel(const TownScene& town) {
                             MenuButton("StopTraffic", "cancel", "Stop")
                                 .OnClick(emulator, &DebugUi::DEBUG_1)
                                 .Bind(form.StopTraffic),
-                            MenuButton("OfflineLobby", "arena", "Lobby")
-                                .OnClick(lobby, &OfflineLobby::Open),
+                            MenuButton("OfflineLobby", "arena", "Lobby").OnClick(lobby, &OfflineLobby::Open),
                         })
                         .Centred()
                         .Gap(2 * theme::kGap),

@@ -7,9 +7,9 @@
 #include "engine/time/tween.h"
 #include "scenes/kit/kit.h"
 #include "scenes/town/scenery_catalogue.h"
+#include "scenes/town_ui/town_layout.h"
 #include "town/terrain/terrain_mod.h"
 #include "town/terrain/terrain_ui.h"
-#include "scenes/town_ui/town_layout.h"
 
 namespace tavo {
 namespace {

@@ -15,8 +15,8 @@
 #include "town/buildings/buildings_behaviour.h"
 #include "town/buildings/buildings_manager.h"
 #include "town/buildings/footprint.h"
-#include "town/terrain/terrain_mod.h"
 #include "town/camera/screen_pins.h"
+#include "town/terrain/terrain_mod.h"
 
 namespace tavo {
 namespace {

@@ -1,13 +1,13 @@
 // BuildingsManager: the pass that grows the trees.
 #include <algorithm>
 
+#include "core/grid/availability.h"
 #include "core/hub/static_manager.h"
 #include "core/settings/settings_manager.h"
 #include "town/buildings/buildings_manager.h"
 #include "town/buildings/footprint.h"
 #include "town/terrain/terrain_mod.h"
 #include "town/trees/tree_layout.h"
-#include "core/grid/availability.h"
 
 namespace tavo {
 namespace {

@@ -35,7 +35,6 @@ public:
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
 
-
     void OnCreate() override { ShowText(); }
     void OnAfterFrame() override;
     void OnDisable() override;
