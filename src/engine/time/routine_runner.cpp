@@ -8,7 +8,7 @@ namespace {
 bool IsOver(const RoutineWait& wait, RoutineRunner::Pass pass) {
     if (wait.AtEndOfFrame != (pass == RoutineRunner::Pass::EndOfFrame)) return false;
     if (Clock::Frame() < wait.Frame) return false;
-    if (Clock::PreciseNow() < wait.GameTime) return false;
+    if (Clock::PreciseNow() < wait.GameTime || Clock::PreciseRealNow() < wait.RealTime) return false;
     return !wait.Condition || wait.Condition();
 }
 

@@ -15,6 +15,10 @@ RoutineWait WaitSeconds(float gameSeconds) {
     return {.Frame = Clock::Frame() + 1, .GameTime = Clock::PreciseNow() + gameSeconds};
 }
 
+RoutineWait WaitRealSeconds(float realSeconds) {
+    return {.Frame = Clock::Frame() + 1, .RealTime = Clock::PreciseRealNow() + realSeconds};
+}
+
 RoutineWait WaitEndOfFrame() {
     return {.AtEndOfFrame = true};
 }

@@ -16,6 +16,7 @@ struct RunningRoutine;
 struct RoutineWait {
     int64_t Frame = 0;  ///< The earliest frame to go on in.
     double GameTime = 0;
+    double RealTime = 0;
     bool AtEndOfFrame = false;
     std::function<bool()> Condition;
 };
@@ -25,6 +26,7 @@ inline RoutineWait NextFrame() {
     return WaitFrames(1);
 }
 RoutineWait WaitSeconds(float gameSeconds);
+RoutineWait WaitRealSeconds(float realSeconds);
 RoutineWait WaitEndOfFrame();
 RoutineWait WaitUntil(std::function<bool()> condition);
 

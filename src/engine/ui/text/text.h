@@ -35,6 +35,7 @@ public:
     void SetSize(float size) { Restyle(&TextStyle::Size, size); }
     void SetMinSize(float size) { Restyle(&TextStyle::MinSize, size); }
     void SetAlignment(Vector2 alignment) { Restyle(&TextStyle::Alignment, alignment); }
+    void SetLineSpacing(float factor) { Restyle(&TextStyle::LineSpacing, factor); }
     void SetWrap(bool wrap) { Restyle(&TextStyle::Wrap, wrap); }
     void SetEllipsis(bool ellipsis) { Restyle(&TextStyle::Ellipsis, ellipsis); }
     void SetColor(Color color) override;

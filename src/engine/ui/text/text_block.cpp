@@ -145,7 +145,7 @@ private:
     }
 
     bool HasRoomAfter(PieceRun line) const {
-        const float needed = (SizeOf(line) + block_.Size) * TextBlock::kLineHeight;
+        const float needed = (SizeOf(line) * style_.LineSpacing + block_.Size) * TextBlock::kLineHeight;
         return needed - top_ <= room_.y + kFitTolerance;
     }
 
@@ -178,7 +178,7 @@ private:
         const float end = left + x * block_.Size;
         block_.EndCaret = {{end, box.Min.y}, {end, box.Max.y}};
         block_.Bounds = block_.LineCount++ == 0 ? box : block_.Bounds.Union(box);
-        top_ -= box.Height();
+        top_ -= box.Height() * style_.LineSpacing;
     }
 
     float AddCharacter(const Piece& piece, float x, const Rect& line) {
