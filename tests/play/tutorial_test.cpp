@@ -63,7 +63,10 @@ protected:
 
 TEST_P(Tutorial, TheWalkthroughLeadsToAFirstOrderAndPlaysOnce) {
     showsNews = true;
-    EnterTown();
+    options.Settings.erase("UserId");
+    Start();
+    player.Tap("Guest Login");
+    WaitForTown();
     EXPECT_EQ(LocalSettings::GetInt("QuestTutorialIndex"), 1);
     player.WaitForText("Welcome to the island");
     player.Tap("News/Close");
@@ -76,7 +79,7 @@ TEST_P(Tutorial, TheWalkthroughLeadsToAFirstOrderAndPlaysOnce) {
     EXPECT_FALSE(player.CanTap("OrderConfirmation/Button Accept"));
     Follow("craft the maximum amount.", "6");
     player.Wait(0.5f);
-    EXPECT_EQ(ServerPlayer().Crafting.CraftingOrders.size(), 1);
+    EXPECT_EQ(Hub().CraftingQ->CraftingOrders.size(), 1);
     EXPECT_FALSE(Playing());
     EXPECT_EQ(Bubbles(), 0);
     EXPECT_TRUE(ScreenTurns());

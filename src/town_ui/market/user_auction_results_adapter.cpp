@@ -2,7 +2,7 @@
 
 #include "base/collections.h"
 #include "base/time_formats.h"
-#include "core/storage/storage_manager.h"
+#include "town_ui/widgets/avatar_picture.h"
 #include "town_ui/widgets/price_texts.h"
 
 namespace tavo {
@@ -15,17 +15,6 @@ void UserAuctionResultViewHolder::CollectViews() {
     BoughtExpired = Object().Find<ui::Text>("Bought");
     BuyerAvatarHolder = Object().Find("BuyerPhoto");
     BuyerAvatarImage = Object().Find<ui::Image>("BuyerPhoto/Image/AvatarImage");
-}
-
-void UserAuctionResultViewHolder::ShowAvatar(int avatarId) {
-    StorageManager& storage = *StorageManager::Instance();
-    wantedAvatar_ = avatarId;
-    BuyerAvatarImage->SetSprite(storage.DefaultAvatar);
-    storage.GetAvatarImage(avatarId, WeakBind(this, &UserAuctionResultViewHolder::OnAvatarLoaded, avatarId));
-}
-
-void UserAuctionResultViewHolder::OnAvatarLoaded(int avatarId, const SpritePtr& picture) const {
-    if (picture && wantedAvatar_ == avatarId) BuyerAvatarImage->SetSprite(picture);
 }
 
 void UserAuctionResultsAdapter::SetItems(KeshServer::List<KeshServer::AuctionResult> items) {
@@ -42,7 +31,7 @@ void UserAuctionResultsAdapter::UpdateViewsHolder(UserAuctionResultViewHolder& r
     row.BoughtText->SetText(KeshServer::Utilities::ToTimeAgo(sale.TimeStamp));
     row.BoughtExpired->SetText(sale.Expired ? "<color=red>Expired</color>:" : "Bought:");
     row.BuyerAvatarHolder->SetActive(!sale.Expired);
-    if (!sale.Expired) row.ShowAvatar(buyer.SelectedAvatar);
+    if (!sale.Expired) ShowAvatarIn(*row.BuyerAvatarImage, buyer.SelectedAvatar);
 }
 
 }  // namespace tavo

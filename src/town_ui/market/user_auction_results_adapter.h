@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/controls/list_adapter.h"
 #include "protocol/records/auctions.h"
 #include "town_ui/market/lot_views_holder.h"
@@ -17,16 +15,7 @@ public:
     Ref<SceneObject> BuyerAvatarHolder;
     Ref<ui::Image> BuyerAvatarImage;
 
-    /// Shows the picture once it has loaded, unless the row has moved on to another buyer by then.
-    void ShowAvatar(int avatarId);
-
     void CollectViews() override;
-    void OnRecycled() override { wantedAvatar_.reset(); }
-
-private:
-    void OnAvatarLoaded(int avatarId, const SpritePtr& picture) const;
-
-    std::optional<int> wantedAvatar_;
 };
 
 /// The player's offers that have sold or expired.
