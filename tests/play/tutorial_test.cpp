@@ -65,7 +65,7 @@ TEST_P(Tutorial, TheWalkthroughLeadsToAFirstOrderAndPlaysOnce) {
     showsNews = true;
     options.Settings.erase("UserId");
     Start();
-    player.Tap("Guest Login");
+    player.TapText("Google Play Games");
     WaitForTown();
     EXPECT_EQ(LocalSettings::GetInt("QuestTutorialIndex"), 1);
     player.WaitForText("Welcome to the island");
