@@ -32,8 +32,15 @@ public:
     Ref<SceneObject> ParentObject;
 
 private:
+    using Tiles = std::vector<Ref<SceneObject>>;  ///< Column by column.
+
+    Tiles Lay(const ObjectTemplate& tile, Vector2 spacing) const;
+    const Tiles& Of(TileColor color) const;
+
     Vector2Int size_;
-    std::array<std::vector<Ref<SceneObject>>, 3> tiles_;  ///< By TileColor, then column by column.
+    Tiles GreenTiles;
+    Tiles RedTiles;
+    Tiles BlueTiles;
 };
 
 }  // namespace tavo
