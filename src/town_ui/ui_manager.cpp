@@ -27,17 +27,22 @@ void UiManager::FollowOrientation() {
     if (TargetCamera) TargetCamera->Viewport = {Vector2(0, landscape ? 0 : 0.5f), Vector2(1)};
 
     const IngameUiLayout& widgets = Widgets();
-    if (std::exchange(IsLandscape, landscape) != landscape) {
-        UpdateUi(true);
-        CatchUpWorkshopPopUps();
-        CatchUpMarket();
-        if (IsOpen(widgets.SettingsPanel)) SettingsManager::Instance()->PopulateSettings();
-    }
+    if (std::exchange(IsLandscape, landscape) != landscape) CatchUpAfterTurn();
     if (landscape || !widgets.WorkshopPanel) return;
     if (IsOpen(widgets.WorkshopPanel) || IsOpen(widgets.BuilderPanel) || IsOpen(widgets.AHPanel)) return;
     SetShown(widgets.WorkshopPanel, true);
     RefreshWorkshop();
     CheckNotificationButtons();
+}
+
+void UiManager::CatchUpAfterTurn() {
+    const IngameUiLayout& widgets = Widgets();
+    UpdateUi(true);
+    CatchUpWorkshopPopUps();
+    CatchUpMarket();
+    if (IsOpen(widgets.AvatarSelection)) PopulateAvatarSelection();
+    if (IsOpen(widgets.AvatarConfirmation)) FillAvatarConfirmation();
+    if (IsOpen(widgets.SettingsPanel)) SettingsManager::Instance()->PopulateSettings();
 }
 
 void UiManager::OnMessage(const KeshServer::MessagePtr& message) {

@@ -166,6 +166,8 @@ public:
 
 private:
     void FollowOrientation();
+    /// The layouts share what is chosen, so a panel left open in this one must show what its buttons now act on.
+    void CatchUpAfterTurn();
     /// Returns whether the panel is open afterwards.
     bool TogglePanel(GamePanel panel);
     void OnPanelOpened(GamePanel panel);
@@ -176,7 +178,6 @@ private:
     void RefreshPopulation();
     void RefreshHourglass();
     void RefreshBadges() const;
-    void ShowAvatar(int avatarId, const SpritePtr& picture) const;
     TownHints::TargetSearch SearchFor(Ref<ui::Button> IngameUiLayout::* button);
 
     // builder/
@@ -186,7 +187,6 @@ private:
     // workshop/
     void RefreshWorkshop();
     void ShowQueueTotals() const;
-    /// After a turn: a pop-up left open in this layout must show what its buttons now act on.
     void CatchUpWorkshopPopUps() const;
     void ShowHideSearchOrCraft();
     void FillSearchOrCraft() const;
@@ -198,7 +198,6 @@ private:
 
     // market/
     void RefreshMarket();
-    /// After a turn: a market left open in this layout must not offer an item that is no longer the chosen one.
     void CatchUpMarket();
     void ClearSearch();
     /// The market is open on an item; a book that arrives otherwise is not shown.
@@ -216,6 +215,8 @@ private:
     // profile/
     void RefreshProfile();
     void PopulateAvatarSelection() const;
+    /// Shows AvatarToBuy, or closes the pop-up when that is no longer for sale.
+    void FillAvatarConfirmation() const;
 
     // leaderboard/
     void OnLeaderboardInfo() const;

@@ -100,6 +100,36 @@ TEST_P(Profile, APricedAvatarIsBoughtOnceAfterAQuestion) {
     EXPECT_EQ(ServerPlayer().Wallet.Diamonds, 2);
 }
 
+TEST_P(Profile, AQuestionLeftOpenThroughATurnNamesTheAvatarThatItBuys) {
+    constexpr int kCheap = 4;
+    constexpr int kDear = 6;
+    EnterTown();
+    for (const int avatar : {kCheap, kDear}) {
+        player.Tap("Player/Profile");
+        OpenAvatars();
+        player.Tap(AvatarCell(avatar).BackgroundButton->Object());
+        player.Turn();
+    }
+    EXPECT_EQ(Widgets().AvatarConfirmationImage->GetSprite(), PictureOf(kDear));
+    EXPECT_THAT(player.Reads("AvatarConfirmation/Question"), testing::EndsWith("10?"));
+    player.Tap("AvatarConfirmation/Buy");
+    player.Step(2);
+    player.Turn();
+    EXPECT_FALSE(player.SeesWidget("AvatarConfirmation"));
+}
+
+TEST_P(Profile, ALeaderboardThatArrivesWhileTheScreenIsTurnedIsThereAfterwards) {
+    EnterTown();
+    server.Intercept([](server::Exchange& exchange) { exchange.Held = true; });
+    OpenLeaderboard();
+    player.Turn();
+    server.Intercept({});
+    server.ReleaseHeldReplies();
+    player.Step(2);
+    player.Turn();
+    EXPECT_TRUE(player.SeesWidget("Ranking/Entry"));
+}
+
 TEST_P(Profile, ALatePictureDoesNotReplaceALaterChoice) {
     EnterTown();
     ui::Image& image = *Widgets().AvatarConfirmationImage;

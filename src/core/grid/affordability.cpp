@@ -41,10 +41,13 @@ bool CanCompleteQuest(const OrderQuest& quest) {
 }
 
 ResourceAmounts GetRatesPerTick() {
-    const StaticManager& hub = *StaticManager::Instance();
+    return GetRatesPerTick(*StaticManager::Instance());
+}
+
+ResourceAmounts GetRatesPerTick(const ServerState& state) {
     ResourceAmounts sums(kResourceCount);
-    for (const auto& placed : AllOf<Building>(OrEmpty(hub.Map).MapPlacements)) {
-        const auto entry = hub.FindAvailableBuilding(placed->BuildingId, placed->BuildingLevel);
+    for (const auto& placed : AllOf<Building>(OrEmpty(state.Map).MapPlacements)) {
+        const auto entry = state.FindAvailableBuilding(placed->BuildingId, placed->BuildingLevel);
         const ResourceAmounts& rates = OrEmpty(OrEmpty(entry).Gathering).RatesPerTick;
         for (size_t i = 0; i < kResourceCount; ++i) sums[i] = SaturatingAdd(sums[i], ValueAt(rates, i));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hub/server_state.h"
 #include "protocol/records/building.h"
 #include "protocol/records/quests.h"
 #include "protocol/records/resource.h"
@@ -14,5 +15,6 @@ bool CanCompleteQuest(const OrderQuest& quest);
 
 /// What the town's buildings gather in one tick; always one sum for each resource.
 ResourceAmounts GetRatesPerTick();
+ResourceAmounts GetRatesPerTick(const ServerState& state);
 
 }  // namespace tavo::KeshServer::Utilities

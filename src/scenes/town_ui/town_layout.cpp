@@ -31,4 +31,13 @@ Node TownLayout::PopUp(std::string name, GamePanel panel, std::string title, Vec
     return Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))}).Hidden();
 }
 
+Node TownLayout::Question(
+    std::string name, GamePanel panel, std::string title, Nodes children, const Node& left, const Node& right) const {
+    constexpr Vector2 kSize{340, 0};
+    children.push_back(Group("Foot").Height(theme::kTouch));
+    children.push_back(left.Fill(ui::kBottomLeft, ui::kBottom, {.Right = theme::kSmallGap}));
+    children.push_back(right.Fill(ui::kBottom, ui::kBottomRight, {.Left = theme::kSmallGap}));
+    return PopUp(std::move(name), panel, std::move(title), kSize, std::move(children));
+}
+
 }  // namespace tavo

@@ -37,6 +37,9 @@ struct TownLayout {
     kit::Node LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
     /// A parchment dialog with a close button that dims everything. With a height of 0 it fits its content.
     kit::Node PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
+    /// A small PopUp that ends in two buttons. They lie directly in its content, where the rules look for them.
+    kit::Node Question(std::string name, GamePanel panel, std::string title, kit::Nodes children, const kit::Node& left,
+        const kit::Node& right) const;
 };
 
 }  // namespace tavo

@@ -7,6 +7,13 @@ namespace tavo {
 
 using namespace kit;
 
+Node AvatarFrame(std::string name, std::string window) {
+    const Node picture =
+        Art("AvatarImage", "profile").With<ui::Image>([](ui::Image& image) { image.Fit = ui::ImageFit::Cover; });
+    return Art(std::move(name), "skin/slot")
+        .Add({Group(std::move(window), {picture}).Fill(4), Art("Frame", "skin/portrait_frame")});
+}
+
 Node NestedStrip(std::string name, Nodes children) {
     return Owned<ScrollRectNested>(std::move(name), [children = std::move(children)](ScrollRectNested& scroll) {
         scroll.parentScrollRect = scroll.Object().Parent()->GetInParents<ui::ScrollView>();

@@ -5,6 +5,9 @@
 // What several of the town's panels are made of.
 namespace tavo {
 
+/// A gold frame around the ui::Image "`window`/AvatarImage".
+kit::Node AvatarFrame(std::string name, std::string window = "Mask");
+
 /// A SideScroller within a list, to which it leaves an upward swipe.
 kit::Node NestedStrip(std::string name, kit::Nodes children = {});
 

@@ -1,4 +1,5 @@
 #include "base/number_formats.h"
+#include "base/text_edits.h"
 #include "engine/core/numbers.h"
 #include "engine/input/selectable.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -102,12 +103,9 @@ void UiHelper::PopulatePaintPanel(BuildingsBehaviour& buildingsBehaviour) {
 }
 
 void UiHelper::SetPaintCost(ui::Text& costText, ui::Button& acceptButton, BuildingsBehaviour& buildingsBehaviour) {
-    constexpr std::string_view kPlaceholder = "COST";
     const int64_t cost = CostOfPreview(buildingsBehaviour);
     std::string text = Parts().PaintCostTemplate;
-    if (const size_t place = text.find(kPlaceholder); place != std::string::npos) {
-        text.replace(place, kPlaceholder.size(), KeshServer::Utilities::ToMoneyFormat(cost));
-    }
+    ReplaceAll(text, "COST", KeshServer::Utilities::ToMoneyFormat(cost));
     costText.SetText(text);
     acceptButton.SetInteractable(cost != 0);
     FreshClick(acceptButton).Add(buildingsBehaviour, &OrderPaint);

@@ -2,10 +2,10 @@
 #include "base/number_formats.h"
 #include "core/grid/affordability.h"
 #include "core/hub/static_manager.h"
-#include "core/storage/storage_manager.h"
 #include "engine/core/numbers.h"
 #include "engine/platform/local_settings.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/avatar_picture.h"
 
 namespace tavo {
 namespace {
@@ -50,14 +50,8 @@ void UiManager::RefreshPlayer(bool instant) {
     SetShown(widgets.MarketLock, !IsMarketUnlocked());
 
     const int avatarId = OrEmpty(LoggedUser->PublicDets).SelectedAvatar;
-    StorageManager::Instance()->GetAvatarImage(avatarId, WeakBind(this, &UiManager::ShowAvatar, avatarId));
-}
-
-void UiManager::ShowAvatar(int avatarId, const SpritePtr& picture) const {
-    // A slow download must not replace the picture of a later choice.
-    if (avatarId != OrEmpty(LoggedUser->PublicDets).SelectedAvatar) return;
-    SetSprite(Widgets().TopProfileImage, picture);
-    SetSprite(Widgets().AvatarImage, picture);
+    ShowAvatarIn(*widgets.TopProfileImage, avatarId);
+    ShowAvatarIn(*widgets.AvatarImage, avatarId);
 }
 
 void UiManager::RefreshResources(bool instant) const {

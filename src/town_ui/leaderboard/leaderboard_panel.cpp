@@ -27,14 +27,20 @@ void ShowLastResult(const LeaderboardWidgets& widgets, const KeshServer::Leaderb
             recent && result->Prize > 0 ? PrizeText(result->PrizeType, result->Prize) : "-");
 }
 
+void ShowRanking(const LeaderboardWidgets& widgets, const KeshServer::Leaderboard& board) {
+    widgets.LeaderboardListView->SetItems(board.ViewEntries);
+    for (size_t place = 0; place < widgets.LeaderboardPrizes.size(); ++place) {
+        SetText(widgets.LeaderboardPrizes[place],
+                PrizeText(board.PrizeType, KeshServer::ValueAt(board.PrizeValues, place)));
+    }
+}
+
 }  // namespace
 
 void UiManager::PopulateLeaderboardPanel() {
     PlaySound(SFXSound::WindowOpen);
     ShowLeaderboardInfo(false);
-    Event<>& infoClick = Widgets().LeaderboardInfoButton->OnClick;
-    infoClick.Clear();
-    infoClick.Add(this, &UiManager::OnLeaderboardInfo);
+    FreshClick(*Widgets().LeaderboardInfoButton).Add(this, &UiManager::OnLeaderboardInfo);
     NetworkManager::Instance()->Send(KeshServer::LeaderboardRequest(), WeakBind(this, &UiManager::OnLeaderboard));
 }
 
@@ -53,13 +59,11 @@ void UiManager::OnLeaderboard(const KeshServer::MessagePtr& reply) {
     if (!update || !update->LeaderboardData || !update->LeaderboardData->ActiveLeaderboard) return;
     const KeshServer::Leaderboard& board = *update->LeaderboardData->ActiveLeaderboard;
 
-    const IngameUiLayout& widgets = Widgets();
-    widgets.LeaderboardListView->SetItems(board.ViewEntries);
-    for (size_t place = 0; place < widgets.LeaderboardPrizes.size(); ++place) {
-        SetText(widgets.LeaderboardPrizes[place],
-                PrizeText(board.PrizeType, KeshServer::ValueAt(board.PrizeValues, place)));
+    // The screen may have turned since the request.
+    for (const IngameUiLayout* layout : {&LayoutMapper->L, &LayoutMapper->P}) {
+        ShowRanking(*layout, board);
+        ShowLastResult(*layout, update->LeaderboardData->LastResults.get());
     }
-    ShowLastResult(widgets, update->LeaderboardData->LastResults.get());
 
     const auto showTimeLeft = [end = board.ExpirationTS](const UiManager& manager) {
         SetText(manager.Widgets().LeaderboardRemainingTime,
@@ -71,7 +75,7 @@ void UiManager::OnLeaderboard(const KeshServer::MessagePtr& reply) {
                                .AppendCallback(WeakBind(this, showTimeLeft))
                                .SetLoops(Tween::kForever)
                                .UseRealTime()
-                               .BindTo(widgets.LeaderboardInfoPanel);
+                               .BindTo(Widgets().LeaderboardInfoPanel);
 }
 
 }  // namespace tavo

@@ -1,5 +1,4 @@
 #include "core/hub/static_manager.h"
-#include "core/storage/storage_manager.h"
 #include "protocol/connection/network_manager.h"
 #include "protocol/messages/account_requests.h"
 #include "town_ui/profile/user_avatar_grid_adapter.h"
@@ -28,10 +27,9 @@ void UiManager::PopulateProfilePanel() {
     const IngameUiLayout& widgets = Widgets();
     const KeshServer::PublicDetails& details = KeshServer::OrEmpty(LoggedUser->PublicDets);
     SetText(widgets.NameText, ui::Literal(details.DisplayName));
-    SetText(widgets.LevelText, fmt::format("Level: {}", KeshServer::OrEmpty(LoggedUser->LevelDets).Level));
+    SetText(widgets.LevelText, fmt::format("Level: {}", StaticManager::Instance()->PlayerLevel().Level));
     SetText(widgets.StatsCounterText, FillTownStatistics(StatsCounterTemplate, *StaticManager::Instance()));
-    StorageManager::Instance()->GetAvatarImage(details.SelectedAvatar,
-                                               WeakBind(this, &UiManager::ShowAvatar, details.SelectedAvatar));
+    ShowAvatarIn(*widgets.AvatarImage, details.SelectedAvatar);
 }
 
 void UiManager::PopulateAvatarSelection() const {
@@ -45,13 +43,23 @@ void UiManager::OnAvatarClick(int avatarId) {
     if (avatar->Price != 0 && !OwnsAvatar(avatarId)) {
         AvatarToBuy = avatarId;
         SetShown(widgets.AvatarConfirmation, true);
-        ShowAvatarIn(*widgets.AvatarConfirmationImage, avatarId);
-        SetText(widgets.AvatarConfirmationText, fmt::format("Buy avatar for {}{}?", DiamondSprite, avatar->Price));
+        FillAvatarConfirmation();
         return;
     }
     const auto refresh = [](UiManager& manager, const KeshServer::MessagePtr&) { manager.PopulateProfilePanel(); };
     NetworkManager::Instance()->Send(KeshServer::BuyAndSetAvatarRequest(avatarId), WeakBind(this, refresh));
     SetShown(widgets.AvatarSelection, false);
+}
+
+void UiManager::FillAvatarConfirmation() const {
+    const IngameUiLayout& widgets = Widgets();
+    const auto avatar = KeshServer::FindBy(AvailableAvatars, &KeshServer::UserAvatar::Id, AvatarToBuy);
+    if (!avatar || OwnsAvatar(AvatarToBuy)) {
+        SetShown(widgets.AvatarConfirmation, false);
+        return;
+    }
+    ShowAvatarIn(*widgets.AvatarConfirmationImage, AvatarToBuy);
+    SetText(widgets.AvatarConfirmationText, fmt::format("Buy avatar for {}{}?", DiamondSprite, avatar->Price));
 }
 
 void UiManager::OnAvatarConfirmBuy() const {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/text_edits.h"
+#include "core/grid/affordability.h"
 #include "core/hub/server_state.h"
 #include "engine/core/numbers.h"
 #include "town_ui/inline_sprites.h"
@@ -10,26 +12,6 @@ namespace tavo {
 namespace {
 
 constexpr std::array<std::string_view, KeshServer::kResourceCount> kRatePlaceholders{"RESA", "RESB", "RESC"};
-
-struct BuildingTotals {
-    float XpBonus = 0;
-    float GoldBonus = 0;
-    std::array<int64_t, KeshServer::kResourceCount> Rates{};
-
-    void Add(const KeshServer::Building& entry) {
-        XpBonus += KeshServer::OrEmpty(entry.QuestBonus).XpBonus;
-        GoldBonus += KeshServer::OrEmpty(entry.QuestBonus).GoldBonus;
-        const auto& rates = KeshServer::OrEmpty(entry.Gathering).RatesPerTick;
-        for (size_t i = 0; i < Rates.size(); ++i) Rates[i] = SaturatingAdd(Rates[i], KeshServer::ValueAt(rates, i));
-    }
-};
-
-void FillIn(std::string& text, std::string_view placeholder, int64_t figure) {
-    const std::string digits = std::to_string(figure);
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-        text.replace(at, placeholder.size(), digits);
-    }
-}
 
 }  // namespace
 
@@ -43,21 +25,29 @@ std::string DefaultStatsTemplate() {
 }
 
 std::string FillTownStatistics(std::string text, const ServerState& state) {
+    using KeshServer::OrEmpty;
     constexpr float kPercent = 100;
-    const KeshServer::MapData& map = KeshServer::OrEmpty(state.Map);
+    const KeshServer::MapData& map = OrEmpty(state.Map);
     const auto buildings = KeshServer::AllOf<KeshServer::Building>(map.MapPlacements);
-    BuildingTotals totals;
+    float xpBonus = 0;
+    float goldBonus = 0;
     for (const auto& placed : buildings) {
-        if (const auto entry = state.FindAvailableBuilding(placed->BuildingId, placed->BuildingLevel))
-            totals.Add(*entry);
+        const auto entry = state.FindAvailableBuilding(placed->BuildingId, placed->BuildingLevel);
+        const KeshServer::QuestBonusInfo& bonus = OrEmpty(OrEmpty(entry).QuestBonus);
+        xpBonus += bonus.XpBonus;
+        goldBonus += bonus.GoldBonus;
     }
+    const KeshServer::ResourceAmounts rates = KeshServer::Utilities::GetRatesPerTick(state);
 
-    FillIn(text, "SEGS", std::ssize(map.MapSegments));
-    FillIn(text, "BUILDINGS", std::ssize(buildings));
-    FillIn(text, "XPBONUS", ToInt32(totals.XpBonus * kPercent));
-    FillIn(text, "GOLDBONUS", ToInt32(totals.GoldBonus * kPercent));
-    FillIn(text, "CRAFTINGQ", KeshServer::OrEmpty(state.CraftingQ).MaxOrders);
-    for (size_t i = 0; i < kRatePlaceholders.size(); ++i) FillIn(text, kRatePlaceholders[i], totals.Rates[i]);
+    const auto fillIn = [&text](std::string_view name, int64_t figure) {
+        ReplaceAll(text, name, std::to_string(figure));
+    };
+    fillIn("SEGS", std::ssize(map.MapSegments));
+    fillIn("BUILDINGS", std::ssize(buildings));
+    fillIn("XPBONUS", ToInt32(xpBonus * kPercent));
+    fillIn("GOLDBONUS", ToInt32(goldBonus * kPercent));
+    fillIn("CRAFTINGQ", OrEmpty(state.CraftingQ).MaxOrders);
+    for (size_t i = 0; i < kRatePlaceholders.size(); ++i) fillIn(kRatePlaceholders[i], rates[i]);
     return text;
 }
 

@@ -21,8 +21,7 @@ void UserAvatarGridAdapter::UpdateCellViewsHolder(AvatarGridViewHolder& cell) co
     ShowAvatarIn(*cell.AvatarImage, avatar.Id, [indicator = cell.LoadingIndicator] { SetShown(indicator, false); });
     SetShown(cell.PriceHolder, avatar.Price != 0);
     SetText(cell.PriceText, UiManager::DiamondSprite + KeshServer::Utilities::ToMoneyFormat(avatar.Price));
-    cell.BackgroundButton->OnClick.Clear();
-    cell.BackgroundButton->OnClick.Add(WeakBind(UiManager::Instance(), &UiManager::OnAvatarClick, avatar.Id));
+    FreshClick(*cell.BackgroundButton).Add(UiManager::Instance(), &UiManager::OnAvatarClick, avatar.Id);
 }
 
 }  // namespace tavo

@@ -11,9 +11,8 @@ namespace tavo {
 namespace {
 
 void OfferAd(const ui::FadeGroup& offer, KeshServer::AdType type) {
-    Event<>& click = offer.Object().Get<ui::Button>()->OnClick;
-    click.Clear();
-    click.Add(WeakBind(AdsManager::Instance(), &AdsManager::ShowRewardedAd, static_cast<int>(type)));
+    FreshClick(*offer.Object().Get<ui::Button>())
+        .Add(AdsManager::Instance(), &AdsManager::ShowRewardedAd, static_cast<int>(type));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "town_ui/tutorial/hint_targets.h"
 #include "town_ui/tutorial/tutorial_manager.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
+#include "town_ui/ui_manager.h"
 
 namespace tavo {
 namespace {
@@ -45,7 +46,7 @@ StepRoutine TutorialManager::ShowHint(Hint hint) {
 void TutorialManager::OnMessage(const KeshServer::MessagePtr&) {
     const StaticManager& hub = *StaticManager::Instance();
     if (!hub.FirstTimeDone || !hub.LoggedUser) return;
-    const int level = OrEmpty(hub.LoggedUser->LevelDets).Level;
+    const int level = hub.PlayerLevel().Level;
     const bool guest = OrEmpty(hub.LoggedUser->PublicDets).DisplayName.starts_with("Guest-");
     if (guest && level >= kProfileHintLevel && LocalSettings::GetInt(HintKeys::AvatarTutorial) == 0) {
         StartRoutine(ShowProfileHint());
@@ -80,7 +81,7 @@ void TutorialManager::OnSOCPanelShowing() {
     const StaticManager& hub = *StaticManager::Instance();
     const int timesShown = LocalSettings::GetInt(HintKeys::SearchTutorial);
     if (timesShown >= kMostMarketLockHints || WelcomeTutPlaying) return;
-    if (hub.LoggedUser && hub.SharedAppSettings && OrEmpty(hub.LoggedUser->LevelDets).Level >= MarketLevel()) return;
+    if (hub.LoggedUser && hub.SharedAppSettings && UiManager::IsMarketUnlocked()) return;
     Show({.Text = MarketLockText(),
           .Search = HintTargets::SearchItemButton,
           .Delay = kHintDelay,

@@ -62,8 +62,8 @@ void TutorialManager::SetLockOrientation(bool locked) {
 
 void TutorialManager::OnGameShowing() {
     using Constants::Prefs::Tutorial::QuestTutorialIndex;
-    const auto& user = StaticManager::Instance()->LoggedUser;
-    if (!user || KeshServer::OrEmpty(user->LevelDets).Level != 1) return;
+    const StaticManager& hub = *StaticManager::Instance();
+    if (!hub.LoggedUser || hub.PlayerLevel().Level != 1) return;
     if (LocalSettings::GetInt(QuestTutorialIndex, -1) != -1) return;
     EnterStep(Step::Welcome);
     LocalSettings::SetInt(QuestTutorialIndex, 1);

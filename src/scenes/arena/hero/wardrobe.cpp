@@ -6,6 +6,7 @@
 #include "arena/battle/dresser/character_equipment_utils.h"
 #include "arena/battle/dresser/cloak_cut.h"
 #include "arena/battle/dresser/enchantment_mesh_holder.h"
+#include "base/text_edits.h"
 #include "engine/json/data_node.h"
 #include "engine/platform/files.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -29,11 +30,7 @@ ItemType SlotNamedBy(const DataNode& slot) {
 /// The entry's drawing, in which its "colors" replace others, so that one drawing serves every skin tone.
 Picture PaintEntry(const DataNode& entry, PixelRect block) {
     std::string svg = ReadAsset("heroes/textures/" + entry["texture"].As<std::string>() + ".svg");
-    for (const DataNode& swap : entry.Items("colors")) {
-        const auto color = swap.As<std::string>();
-        for (size_t at = svg.find(swap.Key()); at != std::string::npos; at = svg.find(swap.Key(), at + color.size()))
-            svg.replace(at, swap.Key().size(), color);
-    }
+    for (const DataNode& swap : entry.Items("colors")) ReplaceAll(svg, swap.Key(), swap.As<std::string>());
     std::optional<Picture> picture = RasteriseSvg(svg);
     if (!picture || picture->Width() != block.Width || picture->Height() != block.Height)
         entry["texture"].Fail("expected a drawing as large as the slot's rectangle");

@@ -1,4 +1,5 @@
 #include "scenes/town_ui/hud/hud.h"
+#include "scenes/town_ui/town_widgets.h"
 #include "town_ui/currency/ui_animation_manager.h"
 
 namespace tavo {
@@ -64,13 +65,10 @@ Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
 
 Node PlayerBadge(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
-    const Node picture = Art("Avatar", "profile").Bind(widgets.TopProfileImage).With<ui::Image>([](ui::Image& image) {
-        image.Fit = ui::ImageFit::Cover;
-    });
-    const Node profile = Art("Profile", "skin/slot")
+    const Node profile = AvatarFrame("Profile")
                              .Size(kPortraitSide)
                              .At(ui::kTopLeft)
-                             .Add({Group("Mask", {picture}).Fill(4), Art("Frame", "skin/portrait_frame")})
+                             .Bind(widgets.TopProfileImage, "Mask/AvatarImage")
                              .OnClick(layout.Switch(GamePanel::ProfilePanel))
                              .Silent();
     const Node bar = ProgressBar("Bar", theme::kBlue)

@@ -1,6 +1,6 @@
 #include "scenes/town_ui/leaderboard/leaderboard_panel.h"
 
-#include "scenes/town_ui/profile/avatar_frame.h"
+#include "scenes/town_ui/town_widgets.h"
 #include "town_ui/leaderboard/leadeboard_list_adapter.h"
 
 namespace tavo {

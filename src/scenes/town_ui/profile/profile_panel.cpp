@@ -1,5 +1,5 @@
-#include "scenes/town_ui/profile/avatar_frame.h"
 #include "scenes/town_ui/profile/profile_panels.h"
+#include "scenes/town_ui/town_widgets.h"
 
 namespace tavo {
 namespace {

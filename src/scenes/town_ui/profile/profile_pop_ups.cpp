@@ -1,5 +1,5 @@
-#include "scenes/town_ui/profile/avatar_frame.h"
 #include "scenes/town_ui/profile/profile_panels.h"
+#include "scenes/town_ui/town_widgets.h"
 #include "town_ui/profile/user_avatar_grid_adapter.h"
 #include "town_ui/widgets/loading_rotator.h"
 
@@ -7,8 +7,6 @@ namespace tavo {
 namespace {
 
 using namespace kit;
-
-constexpr Vector2 kProfilePopUpSize{340, 0};
 
 Node AvatarCell(float side) {
     constexpr float kDegreesPerSecond = -240;
@@ -25,8 +23,8 @@ Node AvatarCell(float side) {
     return Group("Avatar", {frame, price}).Height(side + 6);
 }
 
-Node ProfileAnswers(const TownLayout& layout, GamePanel panel, const Node& confirm) {
-    return Row("Answers", {TextButton("Cancel", "Cancel", Hue::Wood).OnClick(layout.Switch(panel)), confirm}).Equal();
+Node CancelAnswer(const TownLayout& layout, GamePanel panel) {
+    return TextButton("Cancel", "Cancel", Hue::Wood).OnClick(layout.Switch(panel));
 }
 
 }  // namespace
@@ -45,10 +43,10 @@ Node AvatarConfirmationPopUp(const TownLayout& layout) {
     const Nodes content{
         AvatarFrame("Avatar").Size(116).Bind(widgets.AvatarConfirmationImage, "Mask/AvatarImage"),
         Label("Question", "", Style::Strong).TextSize(18).Centred().Bind(widgets.AvatarConfirmationText),
-        ProfileAnswers(layout, GamePanel::BuyAvatarPanel,
-            TextButton("Buy", "Buy", Hue::Gold, "diamonds").OnClick(layout.Ui, &UiManager::OnAvatarConfirmBuy)),
     };
-    return layout.PopUp("AvatarConfirmation", GamePanel::BuyAvatarPanel, "New avatar", kProfilePopUpSize, content)
+    const Node cancel = CancelAnswer(layout, GamePanel::BuyAvatarPanel);
+    const Node buy = TextButton("Buy", "Buy", Hue::Gold, "diamonds").OnClick(layout.Ui, &UiManager::OnAvatarConfirmBuy);
+    return layout.Question("AvatarConfirmation", GamePanel::BuyAvatarPanel, "New avatar", content, cancel, buy)
         .Bind(widgets.AvatarConfirmation);
 }
 
@@ -60,13 +58,13 @@ Node ChangeNamePopUp(const TownLayout& layout) {
             .OnChange<ui::TextInput>(layout.Ui, &UiManager::OnNameValidate)
             .Bind(widgets.ChangeNameInput),
         Label("Rule", "4 to 16 letters or digits", Style::Caption).TextSize(13).Centred(),
-        ProfileAnswers(layout, GamePanel::ChangeNamePanel,
-            TextButton("Save", "Save", Hue::Green, "check")
-                .OnClick(layout.Ui, &UiManager::OnSaveName)
-                .Disabled()
-                .Bind(widgets.ChangeNameConfirmButton)),
     };
-    return layout.PopUp("ChangeName", GamePanel::ChangeNamePanel, "Change name", kProfilePopUpSize, content)
+    const Node cancel = CancelAnswer(layout, GamePanel::ChangeNamePanel);
+    const Node save = TextButton("Save", "Save", Hue::Green, "check")
+                          .OnClick(layout.Ui, &UiManager::OnSaveName)
+                          .Disabled()
+                          .Bind(widgets.ChangeNameConfirmButton);
+    return layout.Question("ChangeName", GamePanel::ChangeNamePanel, "Change name", content, cancel, save)
         .Bind(widgets.ChangeNamePanel);
 }
 
