@@ -63,13 +63,14 @@ void SetDefaults(Scope& scope, const std::vector<DataNode>& parameters) {
 }
 
 MaterialPtr ReadMaterial(const DataNode& slot, const Scope& scope) {
-    slot.AllowOnly({"base", "detail", "blend", "opacity", "shader", "texture"});
+    slot.AllowOnly({"base", "detail", "blend", "opacity", "shader", "texture", "onTop"});
     auto material = std::make_shared<Material>(slot.Get<std::string>("shader", "standard"));
     material->Name = slot.Key();
     if (slot.Has("base")) material->SetColor("_Base_color", scope.ColorOf(slot["base"]));
     if (slot.Has("detail")) material->SetColor("_Detail_color", scope.ColorOf(slot["detail"]));
     if (slot.Has("opacity")) material->SetColor("_Color", kWhite.WithAlpha(scope.Number(slot["opacity"])));
     if (slot.Has("texture")) material->SetTexture("_MainTex", SharedTexture(slot["texture"].As<std::string>()));
+    if (slot.Get<bool>("onTop", false)) material->SetInt("_ZTest", 0);
     if (slot.Has("blend")) {
         using enum Blending;
         const auto blending = slot["blend"].AsOneOf<Blending>(
