@@ -1,7 +1,7 @@
 #include "tests/support/lobby_fixture.h"
 
 #include "arena/battle/fighter/character_behaviour.h"
-#include "arena/hub/result/arena_loading_manager.h"
+#include "tests/support/faults/screens.h"
 
 namespace tavo::test {
 
@@ -12,11 +12,7 @@ void LobbyFixture::EnterLobby() {
 }
 
 void LobbyFixture::WaitForScene(TavoScenes scene) {
-    player.WaitUntil([scene] {
-        const TavoSceneManager& flow = *TavoSceneManager::Instance();
-        return flow.ActiveScene == scene && !flow.IsChangingScene() &&
-               !ArenaLoadingManager::Instance()->LoadingScreenHolder->IsActiveSelf();
-    });
+    test::WaitForScene(player, scene);
 }
 
 BattleManager& LobbyFixture::Fight() {
