@@ -20,19 +20,14 @@ void main() {
     vec3 normal = WorldNormal(toWorld, aNormal);
     gl_Position = uViewProjection * vec4(world, 1.0);
 
-    vec4 base = Paint(iBase);
-    vec4 detail = Paint(iDetail);
-    vec4 color = aColor * Paint(iTint);
-    color.rgb *= mix(base.rgb, detail.rgb, aFinish.x);
-    color.rgb += (color.rgb * 0.45 + 0.1) * aFinish.y * detail.a;
+    vec4 color = PaintedColor();
 #ifdef SNOW
     color.rgb = mix(color.rgb, vec3(0.95, 0.97, 1.0), smoothstep(0.0, 0.2, normal.y - 1.0 + _SnowAmount * 1.1));
 #endif
     vec3 pure = ToLinear(color.rgb);
-    float occlusion = min(aFinish.z * base.a * 2.0, 1.0);
     float lamp = aGlow.y * uLampLight.w;
     float unlit = (1.0 - aGlow.x) * (1.0 - lamp);
-    vec3 albedo = pure * (1.0 - occlusion * vec3(0.8, 0.8, 0.72)) * unlit;
+    vec3 albedo = pure * Unoccluded() * unlit;
 
     vec3 toEye = normalize(uCameraPosition.xyz - world);
     float glint = pow(max(dot(normal, normalize(toEye + uToSun.xyz)), 0.0), 14.0);

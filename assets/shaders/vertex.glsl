@@ -22,11 +22,25 @@ layout(location = 15) in uvec4 iDetail;
 uniform mat3x4 uBones[MAX_BONES];
 #endif
 
+#ifdef BAKED_POSE
+// A row for each frame; three rows of a matrix for each bone, as numbers of 16 bits from -4 to 4.
+uniform highp sampler2D _BakedPoses;
+
+vec4 BakedRow(int row) {
+    int frames = textureSize(_BakedPoses, 0).y;
+    ivec2 texel = ivec2(int(aBones.x) * 6 + row * 2, int(iCustom.x * float(frames)) % frames);
+    vec4 first = texelFetch(_BakedPoses, texel, 0), second = texelFetch(_BakedPoses, texel + ivec2(1, 0), 0);
+    return (vec4(first.xz, second.xz) * 256.0 + vec4(first.yw, second.yw)) * (8.0 / 257.0) - 4.0;
+}
+#endif
+
 // Used from the right: `vec4(aPosition, 1.0) * ToWorld()`.
 mat3x4 ToWorld() {
 #ifdef SKINNED
     return uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y + uBones[aBones.z] * aWeights.z +
            uBones[aBones.w] * aWeights.w;
+#elif defined(BAKED_POSE)
+    return mat4(BakedRow(0), BakedRow(1), BakedRow(2), vec4(0.0, 0.0, 0.0, 1.0)) * mat3x4(iRow0, iRow1, iRow2);
 #else
     return mat3x4(iRow0, iRow1, iRow2);
 #endif
@@ -44,3 +58,15 @@ vec4 Paint(uvec4 slots) {
     uint bits = (aSubMesh & 1u) == 0u ? pair.x : pair.y;
     return vec4(uvec4(bits, bits >> 8, bits >> 16, bits >> 24) & 255u) / 255.0;
 }
+
+// The vertex's colour with its material's paint on it.
+vec4 PaintedColor() {
+    vec4 detail = Paint(iDetail);
+    vec4 color = aColor * Paint(iTint);
+    color.rgb *= mix(Paint(iBase).rgb, detail.rgb, aFinish.x);
+    color.rgb += (color.rgb * 0.45 + 0.1) * aFinish.y * detail.a;
+    return color;
+}
+
+// The share of the light that reaches it past what is near.
+vec3 Unoccluded() { return 1.0 - min(aFinish.z * Paint(iBase).a * 2.0, 1.0) * vec3(0.8, 0.8, 0.72); }

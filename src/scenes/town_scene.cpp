@@ -4,6 +4,7 @@
 #include "scenes/arena/arena_scenes.h"
 #include "scenes/start/client_core.h"
 #include "scenes/start/start_screen.h"
+#include "scenes/town/ambience/ambience.h"
 #include "scenes/town/town_world.h"
 #include "scenes/town_ui/notices/notices.h"
 #include "scenes/town_ui/town_interface.h"
@@ -20,6 +21,7 @@ void AddParts(const TownScene& town) {
     AddTownWorld(town);
 
     // Its ambience.
+    AddAmbience(town);
 
     // The interface.
     AddTownInterface(town);

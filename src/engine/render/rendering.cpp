@@ -4,6 +4,7 @@
 
 #include "engine/platform/gl_context.h"
 #include "engine/platform/screen.h"
+#include "engine/render/components/render_stage.h"
 #include "engine/render/gl/device.h"
 #include "engine/scene/engine.h"
 
@@ -11,11 +12,13 @@ namespace tavo::Rendering {
 namespace {
 
 constexpr float kMinBufferScale = 0.1f;
+constexpr float kSupersampling = 2;
 
 struct RenderingState {
     FramePlanner Planner;
     std::optional<gl::Device> Device;
     Vector2 BufferScale{1};
+    bool Supersampled = false;
 };
 
 gl::Device& OpenDevice() {
@@ -28,7 +31,9 @@ const gl::Device& DrawFrame() {
     gl::Device& device = OpenDevice();
     FramePlanner& planner = EngineState<RenderingState>().Planner;
     planner.Plan();
-    const Vector2Int sceneSize(glm::ceil(Screen::Size() * BufferScale()));
+    EngineState<RenderStage>().BeforeDrawing();
+    const float oversize = IsSupersampled() ? kSupersampling : 1;
+    const Vector2Int sceneSize(glm::ceil(Screen::Size() * BufferScale() * oversize));
     device.DrawFrame(planner.Views(), planner.Interface(), sceneSize, {Screen::Width(), Screen::Height()});
     return device;
 }
@@ -58,6 +63,14 @@ Picture DrawPicture(const ViewPlan& view, Vector2Int size) {
 void SetBufferScale(Vector2 scale) {
     const auto usable = [](float value) { return value > kMinBufferScale ? std::min(value, 1.0f) : kMinBufferScale; };
     EngineState<RenderingState>().BufferScale = {usable(scale.x), usable(scale.y)};
+}
+
+void SetSupersampled(bool on) {
+    EngineState<RenderingState>().Supersampled = on;
+}
+
+bool IsSupersampled() {
+    return EngineState<RenderingState>().Supersampled;
 }
 
 Vector2 BufferScale() {

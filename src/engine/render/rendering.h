@@ -22,4 +22,8 @@ Picture DrawPicture(const ViewPlan& view, Vector2Int size);
 void SetBufferScale(Vector2 scale);
 Vector2 BufferScale();
 
+/// The best picture whatever it costs: the cameras draw twice as wide and high, on top of the smoothing of edges.
+void SetSupersampled(bool on);
+bool IsSupersampled();
+
 }  // namespace tavo::Rendering

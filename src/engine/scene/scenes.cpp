@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scene_events.h"
 
 namespace tavo {
 
@@ -27,6 +28,7 @@ Scene& Scenes::LoadNow(std::string path, const Scene::Builder& build) {
         throw;
     }
     active_ = previous;
+    EngineState<SceneEvents>().Loaded();
     return scene;
 }
 

@@ -35,7 +35,7 @@ void AddDeviceSettings(const TownScene& town) {
     settings.SlidersMaxValue = 5;
     settings.PeopleBaseNumber = 40;
     settings.TreesBaseNumber = 10;
-    settings.CloudsDistanceBase = 20;
+    settings.CloudsDistanceBase = 15;
     town.Manager<DynamicResolutionManager>().OnResizeBuffers.Add(&Rendering::SetBufferScale);
 }
 

@@ -28,6 +28,10 @@ TownModel ReadTownModel(const DataNode& node, const DataNode& entry) {
             }
         }
     }
+    if (const std::optional<DataNode> size = entry.Find("foundation")) {
+        const auto depthAndWidth = size->As<Vector2>();
+        model.Foundation = Vector2Int(depthAndWidth.y, depthAndWidth.x);
+    }
     for (const DataNode& part : entry.Items("turning")) model.Turning.emplace_back(part.Key(), part.As<Vector3>());
     return model;
 }
@@ -37,7 +41,7 @@ BuildingsDataHolder LoadBuildingCatalogue() {
     const auto scaffold = file["scaffold"].As<std::string>();
     BuildingsDataHolder catalogue;
     for (const DataNode& kind : file["buildings"].Items()) {
-        kind.AllowOnly({"id", "levels", "walkable", "turning"});
+        kind.AllowOnly({"id", "levels", "walkable", "foundation", "turning"});
         int level = 0;
         for (const DataNode& look : kind["levels"].Items()) {
             const TownModel model = ReadTownModel(look, kind);

@@ -4,7 +4,9 @@
 #include "engine/input/selectable.h"
 #include "engine/navigation/navigation_obstacle.h"
 #include "engine/physics/collider.h"
+#include "scenes/town/ambience/dressing.h"
 #include "town/buildings/buildings_behaviour.h"
+#include "town/buildings/distant_building.h"
 #include "town/buildings/turning_part.h"
 #include "town/quests/quest_placement_behaviour.h"
 #include "town/trees/tree_growth.h"
@@ -48,6 +50,19 @@ std::vector<BuildingsBehaviour::ColorMatcher> MatchersOf(const SceneObject& part
     return {matcher};
 }
 
+/// Comes after the matchers are made, since none of this is to be painted.
+void DressBuilding(SceneObject& object, SceneObject& parts, const TownModel& look) {
+    AddHearthAndLamps(parts, look.Load());
+    if (look.Foundation) AddFoundation(parts, *look.Foundation);
+    if (look.Walkable) {
+        AddKerbs(parts);
+    } else {
+        auto& billboard = object.Add<DistantBuilding>();
+        billboard.Source = parts.Get<MeshRenderer>();
+        billboard.MinDistance = kFineDistance;
+    }
+}
+
 ObjectTemplate ScaffoldAround(const Bounds& building, const std::string& scaffold) {
     // In steps of a quarter, so that buildings of much the same size share one mesh.
     const Vector3 size = glm::round(glm::max(-building.Min, building.Max) * Vector3(2, 1, 2) * 4.0f) / 4.0f;
@@ -67,6 +82,7 @@ ObjectTemplate BuildingTemplate(TownModel look, std::string scaffold) {
                 building.UnderConstructionPrefb = ScaffoldAround(model.LocalBounds(), scaffold);
                 building.RoofMatchers = MatchersOf(parts, model.MaterialIndex("roof"));
                 building.WallMatchers = MatchersOf(parts, model.MaterialIndex("walls"));
+                DressBuilding(object, parts, look);
 
                 auto& selectable = object.Add<Selectable>();
                 selectable.Selected.Add(building, &BuildingsBehaviour::OnSelect);
@@ -77,7 +93,7 @@ ObjectTemplate BuildingTemplate(TownModel look, std::string scaffold) {
 ObjectTemplate QuestObjectTemplate(TownModel look) {
     const std::string name = look.Name;
     return {name, [look = std::move(look)](SceneObject& object) {
-                AddModelParts(object, look);
+                AddHearthAndLamps(AddModelParts(object, look), look.Load());
                 auto& quest = object.Add<QuestPlacementBehaviour>();
                 auto& selectable = object.Add<Selectable>();
                 selectable.Selected.Add(quest, &QuestPlacementBehaviour::OnSelected);

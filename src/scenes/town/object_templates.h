@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ struct TownModel {
     std::string Name;
     ModelParameters Parameters;
     bool Walkable = false;
+    std::optional<Vector2Int> Foundation;  ///< The footprint along x and z, of one that joins its neighbours.
     std::vector<std::pair<std::string, Vector3>> Turning;  ///< Nodes and their degrees per second.
 
     Model Load() const { return LoadModel(Name, Parameters); }

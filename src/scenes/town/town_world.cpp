@@ -7,6 +7,7 @@
 #include "scenes/town/object_catalogues.h"
 #include "town/buildings/buildings_manager.h"
 #include "town/camera/camera_movement.h"
+#include "town/decoration/decoration.h"
 
 namespace tavo {
 namespace {
@@ -77,7 +78,7 @@ void AddTownWorld(const TownScene& town) {
     AddCameraRig(town);
     AddIsland(town);
     AddBuildings(town);
-    town.World.Add<TapSelector>();
+    town.World.Add<TapSelector>().Layers = ~MaskOf(kGroundworkLayer);
 }
 
 }  // namespace tavo

@@ -17,6 +17,7 @@ void Light::OnDisable() {
 }
 
 void Light::AddTo(Lighting& lighting) const {
+    if (Baking) return;
     if (Kind == LightKind::Point) {
         lighting.Points.push_back({Object().Position(), Tint, Intensity, Range});
         return;

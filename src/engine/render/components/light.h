@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/lighting.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -7,6 +9,12 @@
 namespace tavo {
 
 enum class LightKind { Directional, Point };
+
+/// How a light went into a lightmap.
+struct LightBaking {
+    int BakeType = 0;
+    int MixedMode = 0;
+};
 
 /// Of the directional lights, which shine along Forward(), the one with the strongest shadows is the sun and two more
 /// are fills. A view takes the eight point lights nearest to it.
@@ -23,6 +31,7 @@ public:
     float Range = 10;               ///< Of a point light.
     float ShadowStrength = 0;       ///< Of a directional light, 0..1.
     LayerMask Layers = kAllLayers;  ///< It lights the cameras that see any of these.
+    std::optional<LightBaking> Baking;  ///< A baked light shines from its lightmap alone.
 };
 
 /// The sky, ambient light and haze of a scene. A camera takes the one enabled last, or else a clear day.

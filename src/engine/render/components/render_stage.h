@@ -29,6 +29,8 @@ struct RenderStage {
 
     /// For what is drawn without a MeshRenderer: crowds, billboards, effects.
     Event<const PlannedView&> OnView;
+    /// The planned frame is about to be drawn, so there is a graphics context to take pictures with.
+    Event<> BeforeDrawing;
 };
 
 }  // namespace tavo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/instanced_manager.h"
+#include "base/pools.h"
+#include "core/hub/hub_links.h"
+#include "engine/render/components/camera.h"
+#include "town/buildings/town_links.h"
+
+namespace tavo {
+
+/// Sends a fixed pool of townsfolk from door to door, and animates those that the camera sees.
+class PeopleManager : public InstancedManager<PeopleManager>, public TownsfolkHomes, public AnimationBundleLoader {
+public:
+    static constexpr int kNoCap = -1;
+
+    bool EnablePeople = false;
+    /// Caps the pool when that is made. From then on it follows the settings, and caps those who are out.
+    int MaxPeasants = kNoCap;
+    int NearestHouses = 10;                ///< How many of the nearest entrances a walker chooses from.
+    std::vector<ObjectTemplate> Peasants;  ///< Each with a NavigationAgent and an InstancedAnimator.
+    int MaxVisiblePeasants = 0;            ///< Animated at a time.
+    std::vector<Vector3> Entrances;
+    KeshServer::Utilities::ObjectPool PeasantsPool;
+    std::unordered_map<const SceneObject*, Vector3> PeasantPositions;  ///< At the previous check.
+    int64_t Population = 0;
+    float CheckDelay = 5;
+    float LastChecktime = -1;
+    bool CanCheckPeasants = false;
+    Ref<Camera> MainCamera;
+    Ref<SceneObject> PeopleHolder;
+
+    void BuildingsUpdated(const std::vector<SpawnedBuildingData>& buildings) override;
+    StepRoutine LoadAnimationBundle(std::filesystem::path path) override;
+
+    int WalkerCount() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void MakePool();
+    void CheckVisibility();
+    StepRoutine CheckPeasants();
+    bool CanWalk() const;
+    void RetireIfDone(SceneObject& walker);
+    void SendOff(SceneObject& walker);
+    /// None when all the nearest entrances are `start` itself.
+    std::optional<Vector3> DrawDestination(Vector3 start, Vector3 walkerPosition);
+
+    bool hasPool_ = false;
+};
+
+}  // namespace tavo
