@@ -34,6 +34,11 @@ Material::Paint PaintOf(const Material& material) {
 
 }  // namespace
 
+void Material::SetShader(std::string shader) {
+    shader_ = std::move(shader);
+    summarised_ = false;
+}
+
 Color Material::GetColor(std::string_view name, Color fallback) const {
     const Vector4 value = Get(name, fallback.Rgba());
     return {value.r, value.g, value.b, value.a};

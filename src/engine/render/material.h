@@ -62,6 +62,7 @@ public:
     explicit Material(std::string shader = "standard") : shader_(std::move(shader)) {}
 
     const std::string& Shader() const { return shader_; }
+    void SetShader(std::string shader);
 
     void SetInt(std::string_view name, int value) { Set(name, value); }
     void SetFloat(std::string_view name, float value) { Set(name, value); }

@@ -57,14 +57,17 @@ int BillboardAtlas::Take() {
 
 void BillboardAtlas::AddPage() {
     if (!square_) {
-        const auto corner = [](float u, float v) { return Vertex{.Position = {u * 2 - 1, v * 2 - 1, 0}, .Uv = {u, v}}; };
+        const auto corner = [](float u, float v) {
+            return Vertex{.Position = {u * 2 - 1, v * 2 - 1, 0}, .Uv = {u, v}};
+        };
         MeshData square;
         square.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
         square_ = std::make_shared<Mesh>(std::move(square));
     }
     const Vector2Int size = kTileSize * kTilesOnPage;
     Material& page = *pages_.emplace_back(std::make_shared<Material>("billboard"));
-    page.SetTexture(kPageProperty, std::make_shared<Texture>(size.x, size.y, [size] { return Picture(size.x, size.y); }));
+    page.SetTexture(kPageProperty,
+                    std::make_shared<Texture>(size.x, size.y, [size] { return Picture(size.x, size.y); }));
     page.SetFloat("_PictureSide", kPictureSide);
     const auto end = static_cast<int>(pages_.size()) * kTilesPerPage;
     for (int tile = end - 1; tile >= end - kTilesPerPage; --tile) free_.push_back(tile);

@@ -28,9 +28,9 @@ public:
     LightKind Kind = LightKind::Directional;
     Color Tint = kSunColor;
     float Intensity = 1;
-    float Range = 10;               ///< Of a point light.
-    float ShadowStrength = 0;       ///< Of a directional light, 0..1.
-    LayerMask Layers = kAllLayers;  ///< It lights the cameras that see any of these.
+    float Range = 10;                   ///< Of a point light.
+    float ShadowStrength = 0;           ///< Of a directional light, 0..1.
+    LayerMask Layers = kAllLayers;      ///< It lights the cameras that see any of these.
     std::optional<LightBaking> Baking;  ///< A baked light shines from its lightmap alone.
 };
 

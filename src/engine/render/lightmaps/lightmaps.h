@@ -10,7 +10,7 @@ namespace tavo {
 /// Baked light. Only the colour is drawn, since it falls on flat ground.
 struct LightmapData {
     TexturePtr Color;
-    TexturePtr Direction;   ///< May be absent, like ShadowMask.
+    TexturePtr Direction;  ///< May be absent, like ShadowMask.
     TexturePtr ShadowMask;
 };
 
