@@ -7,7 +7,12 @@ out vec4 vColor;  // a: view depth
 
 void main() {
     mat3x4 toWorld = ToWorld();
-    vec3 world = vec4(aPosition, 1.0) * toWorld;
+    float size = 1.0;
+#ifndef SHADOW_PASS
+    // It melts away before a camera that comes close, or it would fill the screen.
+    size = smoothstep(6.0, 20.0, distance(vec4(0.0, 0.0, 0.0, 1.0) * toWorld, uCameraPosition.xyz));
+#endif
+    vec3 world = vec4(aPosition * size, 1.0) * toWorld;
     gl_Position = uViewProjection * vec4(world, 1.0);
     vNormal = WorldNormal(toWorld, aNormal);
     vToEye = uCameraPosition.xyz - world;

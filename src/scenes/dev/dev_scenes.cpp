@@ -4,6 +4,7 @@
 #include "scenes/arena/lobby/lobby_scene.h"
 #include "scenes/dev/hamlet_scene.h"
 #include "scenes/dev/heroes_scene.h"
+#include "scenes/dev/lightmapper_scene.h"
 #include "scenes/dev/widgets_scene.h"
 
 namespace tavo {
@@ -12,6 +13,7 @@ std::vector<DevScene> DevScenes() {
     return {
         {"empty", [](Scene&) {}},
         {"hamlet", BuildHamlet},
+        {"LightMapper", BuildLightMapperScene},
         {"lobby", BuildLobbyScene},
         {"heroes", BuildHeroesScene},
         {"widgets", BuildWidgetsScene},

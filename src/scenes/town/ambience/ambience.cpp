@@ -63,11 +63,11 @@ void AddClouds(const TownScene& town) {
     auto& clouds = town.World.AddChild("Clouds").Add<CloudsManager>();
     clouds.TransparentCloudMaterial = transparent;
     clouds.CloudPrefabs = {CloudTemplate(0.8f, solid, transparent), CloudTemplate(1.1f, solid, transparent)};
-    clouds.MaxClouds = 110;
-    clouds.SpawnAreaCenter = {KeshServer::kMapCentre, 13, KeshServer::kMapCentre};
-    clouds.SpawnArea = {220, 3, 200};
-    clouds.MinScale = {0.75f, 0.8f, 0.75f};
-    clouds.MaxScale = {1.3f, 1.15f, 1.2f};
+    clouds.MaxClouds = 48;
+    clouds.SpawnAreaCenter = {KeshServer::kMapCentre, 14, KeshServer::kMapCentre};
+    clouds.SpawnArea = {210, 3, 190};
+    clouds.MinScale = {1.3f, 1.3f, 1.2f};
+    clouds.MaxScale = {2.2f, 1.8f, 1.7f};
     clouds.Speed = 0.45f;
     clouds.TweenDuration = 0.8f;
     town.Manager<SettingsManager>().OnCloudsChanged.Add(clouds, &CloudsManager::MustUpdate);
