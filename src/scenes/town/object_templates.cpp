@@ -18,6 +18,8 @@ namespace {
 constexpr Vector3 kSolidShare{0.8f, 0.85f, 0.8f};
 /// Pavements and flower beds are small on screen from anywhere, but together they make the streets.
 constexpr float kFineDistance = 48;
+/// Townsfolk keep this far from a trunk, which clears the lowest branches.
+constexpr float kTreeRadius = 0.4f;
 
 /// Adds the child "Parts" with the model, solid to taps and to townsfolk.
 SceneObject& AddModelParts(SceneObject& object, const TownModel& look) {
@@ -104,6 +106,7 @@ ObjectTemplate QuestObjectTemplate(TownModel look) {
 ObjectTemplate TreeTemplate(TownModel look) {
     const std::string name = look.Name;
     return {name, [look = std::move(look)](SceneObject& object) {
+                object.Add<NavigationObstacle>(kTreeRadius);
                 auto& growth = object.Add<TreeGrowth>();
                 growth.Crown = look.Load().Instantiate(&object);
                 growth.Crown->SetLocalScale(Vector3(0.05f));

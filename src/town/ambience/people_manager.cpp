@@ -149,6 +149,8 @@ void PeopleManager::SendOff(SceneObject& walker) {
     const std::optional<Vector3> destination = DrawDestination(door, start);
     if (!destination) return;
 
+    // Where it stood on its last walk says nothing of whether it is stuck on this one.
+    PeasantPositions.erase(&walker);
     walker.SetPosition(start);
     walker.SetActive(true);
     if (auto* agent = walker.Get<NavigationAgent>()) {
