@@ -66,6 +66,14 @@ TEST_F(Decoration, FoundationsPaveTheSidesThatFaceEachOtherUntilOneGoes) {
         for (const float x : Shown(*plot, "Paving")) EXPECT_NEAR(x, 1.5f, 0.5f);
     }
 
+    SceneObject& preview = Place(kRight * 3.0f, 0, Foundation);
+    preview.GetInChildren<UnderHouseBehaviour>()->StandAlone();
+    Step(2);
+    preview.Destroy();
+    Step(2);
+    EXPECT_EQ(Shown(first, "Paving").size(), 3u);
+
+    second.SetPosition(kRight * 20.0f);
     second.Destroy();
     Step(2);
     EXPECT_TRUE(Shown(first, "Paving").empty());

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
 #include "town/buildings/buildings_behaviour.h"
+#include "town/decoration/decoration.h"
 
 namespace tavo {
 namespace {
@@ -47,6 +48,7 @@ void BuildingsManager::OnBuildingClicked(int buildingId, int buildingLevel) {
         behaviour->State = BuildingState::Design;
     }
     Selectable::DeselectAll();
+    if (auto* foundation = preview.GetInChildren<UnderHouseBehaviour>()) foundation->StandAlone();
     if (auto* selectable = preview.Get<Selectable>()) selectable->Select();
 }
 

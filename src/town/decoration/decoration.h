@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/layers.h"
@@ -39,13 +40,22 @@ public:
 
     /// Shows or hides the neighbours' pieces that face this foundation, and hides those of its own that face none.
     void CheckForNeighbors(bool show) const;
+    /// For a preview, which stands nowhere yet: it neither joins its neighbours nor is found by them.
+    void StandAlone();
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override { CheckForNeighbors(false); }
+    void OnDestroy() override;
 
 private:
-    StepRoutine JoinNeighbors() const;
+    struct Stance {
+        Vector3 Position;
+        Quaternion Rotation;
+    };
+
+    StepRoutine JoinNeighbors();
+
+    std::optional<Stance> joinedAt_;  ///< Of ConnectorHolder.
 };
 
 /// Hides, turns and scales its children by chance, once.

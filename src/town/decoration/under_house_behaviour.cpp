@@ -30,9 +30,24 @@ void UnderHouseBehaviour::OnEnable() {
     if (!InLightMapperScene()) StartRoutine(JoinNeighbors());
 }
 
-StepRoutine UnderHouseBehaviour::JoinNeighbors() const {
+StepRoutine UnderHouseBehaviour::JoinNeighbors() {
     co_await NextFrame();
+    if (ConnectorHolder) joinedAt_ = {ConnectorHolder->Position(), ConnectorHolder->Rotation()};
     CheckForNeighbors(true);
+}
+
+void UnderHouseBehaviour::OnDestroy() {
+    // A building that was dragged away parts from the neighbours that it had, not from those where it ended up.
+    if (ConnectorHolder && joinedAt_) {
+        ConnectorHolder->SetPosition(joinedAt_->Position);
+        ConnectorHolder->SetRotation(joinedAt_->Rotation);
+    }
+    CheckForNeighbors(false);
+}
+
+void UnderHouseBehaviour::StandAlone() {
+    if (ConnectorHolder) ConnectorHolder->SetActive(false);
+    ConnectorSegs.clear();
 }
 
 void UnderHouseBehaviour::CheckForNeighbors(bool show) const {
