@@ -2,7 +2,9 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/arena/lobby/lobby_scene.h"
+#include "scenes/dev/cinema_scene.h"
 #include "scenes/dev/hamlet_scene.h"
+#include "scenes/dev/helpers_scene.h"
 #include "scenes/dev/heroes_scene.h"
 #include "scenes/dev/lightmapper_scene.h"
 #include "scenes/dev/widgets_scene.h"
@@ -13,6 +15,8 @@ std::vector<DevScene> DevScenes() {
     return {
         {"empty", [](Scene&) {}},
         {"hamlet", BuildHamlet},
+        {"helpers", BuildHelpersScene},
+        {"cinema", BuildCinemaScene},
         {"LightMapper", BuildLightMapperScene},
         {"lobby", BuildLobbyScene},
         {"heroes", BuildHeroesScene},

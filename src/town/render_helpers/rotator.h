@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/animation/baked/baked_animations.h"
+#include "engine/platform/files.h"
+#include "engine/scene/component.h"
+
+namespace tavo {
+
+/// Loads the townsfolk's baked animations in a scene that has no hub to do so.
+class Rotator : public Component {
+public:
+    void OnFirstActive() override { StartRoutine(BakedAnimations::LoadBundle(AssetPath("animationtexture"))); }
+};
+
+}  // namespace tavo
