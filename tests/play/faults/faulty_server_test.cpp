@@ -20,8 +20,7 @@ namespace {
 using test::DrawFrom;
 using test::OneIn;
 
-/// Hands the client spoiled copies of what the local server sends. They go in as text, past the socket, because a
-/// message that is read and written again loses its nulls.
+/// Hands the client spoiled copies of what the local server sends, as if they had come from the socket.
 class FaultyServer : public test::LobbyFixture {
 protected:
     FaultyServer() {
@@ -63,6 +62,16 @@ protected:
         const std::string& message = std::max(DrawFrom(sound_, random), DrawFrom(sound_, random),
                                               [](const auto& a, const auto& b) { return a.size() < b.size(); });
         Deliver(test::SpoilMessage(message, random));
+    }
+
+    void PushWithEachPartNull() {
+        for (const std::string& message : sound_) {
+            for (const std::string& copy : test::WithEachPartNull(message)) {
+                Deliver(copy);
+                player.Step(2);
+            }
+            Deliver(message);
+        }
     }
 
     /// The player acts on what has arrived, and gets faulty answers.
@@ -118,6 +127,7 @@ TEST_P(FaultyServerOnScreen, LeavesTheClientRunningAndListening) {
     random.Seed(random.Next() + std::accumulate(GetParam().Name.begin(), GetParam().Name.end(), 0U));
     for (int visit = 0; visit < visits; ++visit) {
         test::Open(*this, GetParam());
+        if (test::Soaking() && visit == 0) PushWithEachPartNull();
         HoldReplies();
         for (int message = 0; message < messages; ++message) {
             PushSpoiled();
@@ -127,6 +137,13 @@ TEST_P(FaultyServerOnScreen, LeavesTheClientRunningAndListening) {
         ExpectRecovery();
         Prepare(server::MakeRich);
     }
+}
+
+TEST_F(FaultyServer, EveryRecordAndListMayBeNull) {
+    EnterTown();
+    player.Turn();
+    PushWithEachPartNull();
+    ExpectRecovery();
 }
 
 TEST_F(FaultyServer, ATownFollowsASpoiledSignIn) {

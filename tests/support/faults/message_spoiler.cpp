@@ -160,4 +160,20 @@ std::string SpoilMessage(std::string_view json, Random& random) {
     return spoiled;
 }
 
+std::vector<std::string> WithEachPartNull(std::string_view json) {
+    JsonTree message = TakeTree(json);
+    TreesByPath trees;
+    CollectTrees(message, "", trees);
+    std::vector<std::string> copies;
+    for (const auto& [path, alike] : trees) {
+        if (!alike.front()->IsContainer()) continue;
+        std::vector<JsonTree> originals;
+        for (JsonTree* tree : alike) originals.push_back(std::exchange(*tree, {tree->Key, "null"}));
+        WriteTree(message, copies.emplace_back());
+        // Moving keeps the addresses of what lies below.
+        for (size_t index = 0; index < alike.size(); ++index) *alike[index] = std::move(originals[index]);
+    }
+    return copies;
+}
+
 }  // namespace tavo::test
