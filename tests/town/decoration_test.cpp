@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "scenes/dev/hamlet_scene.h"
 #include "scenes/town/ambience/dressing.h"
 #include "tests/support/engine_test.h"
 
@@ -103,9 +105,8 @@ TEST_F(Decoration, PropsVaryOnlyAsFarAsTheyMay) {
 }
 
 TEST_F(Decoration, HousesAreRevealedInOrderTwoSecondsApart) {
-    SceneObject& street = Place(Vector3(0), 0, Blank);
-    auto& reveal = street.Add<BuildingsSpawn>();
-    for (int i = 0; i < 2; ++i) reveal.Houses.emplace_back(street.AddChild("House"))->SetActive(false);
+    BuildGrowingHamlet(Place(Vector3(0), 0, Blank).GetScene());
+    const BuildingsSpawn& reveal = *FindComponent<BuildingsSpawn>();
     StepSeconds(3.8f);
     EXPECT_TRUE(reveal.Houses[0]->IsActive());
     EXPECT_FALSE(reveal.Houses[1]->IsActive());

@@ -15,6 +15,7 @@ std::vector<DevScene> DevScenes() {
     return {
         {"empty", [](Scene&) {}},
         {"hamlet", BuildHamlet},
+        {"reveal", BuildGrowingHamlet},
         {"helpers", BuildHelpersScene},
         {"cinema", BuildCinemaScene},
         {"LightMapper", BuildLightMapperScene},

@@ -7,6 +7,7 @@
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "town/decoration/decoration.h"
 
 namespace tavo {
 namespace {
@@ -19,7 +20,8 @@ SceneObject& PlaceAroundGreen(Scene& scene, const Model& model, float heading, f
     return object;
 }
 
-void AddHamletCottages(Scene& scene) {
+std::vector<Ref<SceneObject>> AddHamletCottages(Scene& scene) {
+    std::vector<Ref<SceneObject>> cottages;
     const Model cottage = LoadModel("buildings/cottage");
     float heading = kHamletYaw - 100;
     for (const char* name : {"roof_red", "roof_blue", "roof_red", "thatch", "teal"}) {
@@ -28,8 +30,10 @@ void AddHamletCottages(Scene& scene) {
         const Color color = PaletteColor(name).value_or(kWhite);
         roof.SetColor("_Base_color", color);
         roof.SetColor("_Detail_color", Lerp(color, kWhite, 0.15f));
+        cottages.emplace_back(renderer.Object());
         heading += 50;
     }
+    return cottages;
 }
 
 void AddHamletTrees(Scene& scene) {
@@ -42,9 +46,7 @@ void AddHamletTrees(Scene& scene) {
     }
 }
 
-}  // namespace
-
-void BuildHamlet(Scene& scene) {
+void AddHamletGrounds(Scene& scene) {
     scene.AddObject("Camera", [](SceneObject& object) {
         object.SetEulerAngles({32, kHamletYaw, 0});
         object.SetPosition(kUp - object.Forward() * 18.0f);
@@ -57,8 +59,21 @@ void BuildHamlet(Scene& scene) {
         object.Add<Light>().ShadowStrength = 1;
     });
     scene.AddObject("Green", [](SceneObject& object) { LoadModel("dev/green").AddTo(object); });
-    AddHamletCottages(scene);
     AddHamletTrees(scene);
+}
+
+}  // namespace
+
+void BuildHamlet(Scene& scene) {
+    AddHamletGrounds(scene);
+    AddHamletCottages(scene);
+}
+
+void BuildGrowingHamlet(Scene& scene) {
+    AddHamletGrounds(scene);
+    const std::vector<Ref<SceneObject>> cottages = AddHamletCottages(scene);
+    for (const Ref<SceneObject>& cottage : cottages) cottage->SetActive(false);
+    scene.AddObject("Reveal", [&cottages](SceneObject& object) { object.Add<BuildingsSpawn>().Houses = cottages; });
 }
 
 }  // namespace tavo
