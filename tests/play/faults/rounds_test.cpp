@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(ArenaRounds, ObjectsAndMemoryLevelOff) {
-    constexpr size_t kRoundsToFillCaches = 10;
+    // A cache of bounded size still takes a step of 4 MB in a few of the early rounds.
+    constexpr size_t kRoundsToFillCaches = 25;
     constexpr size_t kSpareBytesInARound = 16 * 1024;
     constexpr size_t kSpareBytesInAll = 256 * 1024;
     test::PrepareVeteran(*this);
