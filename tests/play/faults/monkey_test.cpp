@@ -1,10 +1,13 @@
 #include "tests/support/faults/monkey.h"
 
+#include "base/constants.h"
 #include "core/scene_flow/tavo_scene_manager.h"
+#include "engine/platform/local_settings.h"
 #include "engine/render/rendering.h"
 #include "protocol/connection/network_manager.h"
 #include "protocol/messages/account_requests.h"
 #include "tests/support/faults/draws.h"
+#include "tests/support/faults/screens.h"
 #include "tests/support/faults/veteran.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/soak.h"
@@ -21,14 +24,50 @@ int ActionsPerRun() {
     return test::Soaking() ? 2500 : 250;
 }
 
-/// Of every four runs one starts as a new player with the tutorial ahead, and one in the lobby.
+/// The local sign-in services take "player" for the one who signs in; this links both to the veteran's account.
+void LinkSignInsToTheVeteran() {
+    for (const char* provider : {"PlayGames", "Facebook"}) {
+        LocalSettings::SetText(fmt::format("LocalAuth.{}.player", provider), test::GameRig::kAccount);
+    }
+}
+
+/// Of every four runs one starts as a new player with the tutorial ahead, one in the lobby, one as a veteran who has
+/// asked to be reminded of the rating at the level reached, and one signed out.
 class MonkeyRun : public test::GameFixture, public testing::WithParamInterface<int> {
 protected:
     void Begin() {
-        showsTutorial = showsNews = GetParam() % 4 == 0;
+        const int kind = GetParam() % 4;
+        showsTutorial = showsNews = kind == 0;
         if (!showsTutorial) test::PrepareVeteran(*this);
-        EnterTown();
-        if (GetParam() % 4 == 1) player.Tap("Buttons/Arena");
+        if (kind == 3) {
+            options.Settings.erase("UserId");
+            Start(LinkSignInsToTheVeteran);
+            player.WaitUntil([] { return Hub().LoginPanel->IsActive(); });
+            return;
+        }
+        EnterTown([kind] {
+            if (kind == 2) LocalSettings::SetInt(Constants::Prefs::RateUs::ShowAtLevel, test::kVeteranLevel);
+        });
+        if (kind == 1) WatchABattle();
+    }
+
+    /// The monkey would leave a battle long before it ends, so a first one is watched through to the result.
+    void WatchABattle() {
+        constexpr int kPatience = 1000;
+        constexpr float kFrameSeconds = 0.3f;
+        player.Tap("Buttons/Arena");
+        test::WaitForScene(player, TavoScenes::ArenaMain);
+        player.Tap("BattleTab/Fight");
+        test::WaitForScene(player, TavoScenes::ArenaDungeon1);
+        for (int frame = 0; !player.CanTap("Result/Lobby"); ++frame) {
+            if (frame == kPatience) throw test::PlayError("The battle has no end");
+            Engine::Current().Step(kFrameSeconds);
+        }
+    }
+
+    /// A player who has been shown the login panel signs in again.
+    void SignIn() {
+        if (Hub().LoginPanel->IsActive()) player.Tap("Play Games Login");
     }
 
     void MakeServerMoody() {
@@ -80,6 +119,7 @@ TEST_P(MonkeyRun, LeavesTheGameConnectedAndPlayable) {
 
     server.Intercept({});
     server.ReleaseHeldReplies();
+    SignIn();
     player.WaitUntil([] { return NetworkManager::Instance()->IsConnected() && !Hub().LoadingPanel->IsActive(); });
     EXPECT_TRUE(test::HudFollowsASoundMessage(*this));
     FindWayHome(monkey);

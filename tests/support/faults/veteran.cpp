@@ -19,7 +19,6 @@ namespace {
 
 using namespace KeshServer;
 
-constexpr int kVeteranLevel = 12;
 constexpr size_t kVeteranGear = 16;
 constexpr int kTradedItem = 1;
 constexpr int kLongestHoldUp = 5;

@@ -8,6 +8,8 @@
 // A player for whom every screen of the game has something to show.
 namespace tavo::test {
 
+inline constexpr int kVeteranLevel = 12;
+
 /// Gives the rig's player a level, riches, gear, a crafting order, a sale and an offer.
 void PrepareVeteran(GameRig& rig);
 
