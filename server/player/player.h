@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "server/player/player_state.h"
@@ -40,5 +41,22 @@ struct Player : PlayerState {
         return Random(seeds.Next());
     }
 };
+
+// The two draw in different ways, which they keep so that a saved state goes on as it always has.
+
+/// One entry of a pool that is not empty.
+template <class T>
+const T& DrawOne(Random dice, const std::vector<T>& pool) {
+    return pool[dice.Next() % pool.size()];
+}
+
+/// Removes one entry of a pool that is not empty, and returns it.
+template <class T>
+T TakeAny(Random& dice, std::vector<T>& pool) {
+    const auto drawn = pool.begin() + dice.Range(0, static_cast<int>(pool.size()));
+    T taken = std::move(*drawn);
+    pool.erase(drawn);
+    return taken;
+}
 
 }  // namespace tavo::server

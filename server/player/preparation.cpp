@@ -72,8 +72,7 @@ std::shared_ptr<ArenaEquipmentItem> AddGear(Player& player, int lookId, ItemRari
 }
 
 std::shared_ptr<ArenaCharacter> MakeHero(Player& player, CharacterClasses heroClass) {
-    const std::vector<Neighbour>& neighbours = player.World.Neighbours;
-    return MakeUpHero(player, heroClass, neighbours[player.Dice().Next() % neighbours.size()]);
+    return MakeUpHero(player, heroClass, DrawOne(player.Dice(), player.World.Neighbours));
 }
 
 }  // namespace tavo::server

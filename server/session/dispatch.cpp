@@ -35,6 +35,10 @@ bool HandleInArena(Player& player, const MessagePtr& request) {
 
 }  // namespace
 
+MessagePtr Failure(ErrorResponse::ErrorIdType id, std::string reason) {
+    return std::make_shared<ErrorResponse>(id, std::move(reason), id == ErrorResponse::ErrorIdType::WrongCredentials);
+}
+
 std::vector<MessagePtr> Dispatch(Player& player, const MessagePtr& request) {
     using enum ErrorResponse::ErrorIdType;
     std::vector<MessagePtr> messages;
@@ -45,11 +49,10 @@ std::vector<MessagePtr> Dispatch(Player& player, const MessagePtr& request) {
         } else if (HandleInArena(player, request)) {
             messages = {TakeTownUpdate(player), TakeArenaUpdate(player)};
         } else {
-            messages = {
-                std::make_shared<ErrorResponse>(MalformedRequest, "The server does not know that request.", false)};
+            messages = {Failure(MalformedRequest, "The server does not know that request.")};
         }
     } catch (const Refusal& refusal) {
-        messages = {std::make_shared<ErrorResponse>(WrongInput, refusal.what(), false)};
+        messages = {Failure(WrongInput, refusal.what())};
     }
     std::erase(messages, nullptr);
     return messages;

@@ -7,10 +7,6 @@
 namespace tavo::server {
 namespace {
 
-MessagePtr Failure(ErrorResponse::ErrorIdType id, std::string reason) {
-    return std::make_shared<ErrorResponse>(id, std::move(reason), id == ErrorResponse::ErrorIdType::WrongCredentials);
-}
-
 std::string WireText(const std::vector<MessagePtr>& messages) {
     std::string text;
     for (const MessagePtr& message : messages) text += message->ToJson();

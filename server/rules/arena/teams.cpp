@@ -8,22 +8,13 @@ namespace {
 
 constexpr size_t kTeamSize = 3;
 
-/// Removes one entry at random and returns it.
-template <class T>
-T TakeAny(Random& dice, std::vector<T>& pool) {
-    const auto drawn = pool.begin() + dice.Range(0, static_cast<int>(pool.size()));
-    T taken = *drawn;
-    pool.erase(drawn);
-    return taken;
-}
-
 void Equip(Player& player, const ClassKit& kit, CharacterEquipedGear& gear) {
     const ArenaContent& arena = player.World.Arena;
     const int tier = player.Arena.Forging.CurrentTier;
     const auto wear = [&](const GearDesign* design) {
         if (design) Wear(gear, MakeGear(player, *design, ItemRarity::Common));
     };
-    const auto wield = [&] { wear(arena.FindWeapon(kit.Weapons[player.Dice().Next() % kit.Weapons.size()], tier)); };
+    const auto wield = [&] { wear(arena.FindWeapon(DrawOne(player.Dice(), kit.Weapons), tier)); };
     wield();
     if (kit.OffHand == ClassKit::OffHandUse::Weapon) wield();
     if (kit.OffHand == ClassKit::OffHandUse::Shield) {

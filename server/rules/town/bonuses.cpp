@@ -1,6 +1,7 @@
 #include "server/rules/town/bonuses.h"
 
 #include "server/content/world.h"
+#include "server/rules/town/town.h"
 
 namespace tavo::server {
 
@@ -49,8 +50,7 @@ int PopulationOf(const Player& player) {
 
 int64_t TownValueOf(const Player& player) {
     const World& world = player.World;
-    int64_t value = std::max<int64_t>(std::ssize(player.Segments) - std::ssize(world.Island.Segments), 0) *
-                    world.Economy.FirstLandPrice;
+    int64_t value = BoughtSegments(player) * world.Economy.FirstLandPrice;
     for (const auto& building : AllOf<Building>(player.Placements)) {
         for (int level = 0; level <= building->BuildingLevel; ++level) {
             const Building* entry = world.Buildings.Find(building->BuildingId, level);

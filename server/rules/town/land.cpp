@@ -15,10 +15,13 @@ bool Owns(const Player& player, Vector2Int segment) {
 
 }  // namespace
 
+int64_t BoughtSegments(const Player& player) {
+    return std::max<int64_t>(std::ssize(player.Segments) - std::ssize(player.World.Island.Segments), 0);
+}
+
 int64_t NextSegmentPrice(const Player& player) {
-    const World& world = player.World;
-    const int64_t bought = std::max<int64_t>(std::ssize(player.Segments) - std::ssize(world.Island.Segments), 0);
-    return world.Economy.FirstLandPrice + bought * world.Economy.LandPriceStep;
+    const Economy& economy = player.World.Economy;
+    return economy.FirstLandPrice + BoughtSegments(player) * economy.LandPriceStep;
 }
 
 void Handle(Player& player, const BuySegmentRequest& request) {

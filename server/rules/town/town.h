@@ -17,6 +17,8 @@ void Handle(Player& player, const BuySegmentRequest& request);
 /// The building rooted at `root`; refuses when there is none, or when it is not of the kind given.
 std::shared_ptr<Building> RequireBuilding(const Player& player, Vector2Int root, std::optional<int> buildingId = {});
 
+/// The segments beyond those of the starting island.
+int64_t BoughtSegments(const Player& player);
 int64_t NextSegmentPrice(const Player& player);
 
 /// These bring the town up to the player's present.

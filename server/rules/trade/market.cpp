@@ -69,8 +69,7 @@ bool Settle(Player& player, const Auction& offer) {
               .PricePerUnit = offer.PricePerUnit,
               .Expired = !soldAt};
     if (soldAt) {
-        const std::vector<Neighbour>& traders = player.World.Neighbours;
-        result.BoughtBy = std::make_shared<PublicDetails>(traders[player.Dice().Next() % traders.size()].Details);
+        result.BoughtBy = std::make_shared<PublicDetails>(DrawOne(player.Dice(), player.World.Neighbours).Details);
         Grant(player, {.Coins = offer.TotalPrice()});
     } else {
         TakeBack(player, offer);

@@ -50,10 +50,9 @@ Dictionary<int, int> DrawItems(Player& player, int kinds, int worth) {
     Random dice = player.Dice();
     Dictionary<int, int> items;
     while (std::ssize(items) < kinds && !candidates.empty()) {
-        const auto drawn = candidates.begin() + dice.Range(0, static_cast<int>(candidates.size()));
-        const int each = world.Craftables.Worth.at(*drawn);
-        items[*drawn] = (share + each / 2) / each;
-        candidates.erase(drawn);
+        const int id = TakeAny(dice, candidates);
+        const int each = world.Craftables.Worth.at(id);
+        items[id] = (share + each / 2) / each;
     }
     return items;
 }
