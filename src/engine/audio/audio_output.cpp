@@ -80,7 +80,6 @@ void AudioOutput::Prepare(const AudioClip& clip) {
 }
 
 void AudioOutput::Play(const AudioSource& source, const AudioClip& clip) {
-    Played(source, clip);
     const auto free = std::ranges::find(voices_, nullptr, &Voice::Samples);
     if (!open_ || free == voices_.end()) return;
     Prepare(clip);

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace tavo {
@@ -32,9 +31,6 @@ public:
     /// Ends what `source` plays: `clip` only, or everything.
     void Stop(const AudioSource& source, const AudioClip* clip = nullptr);
     void ApplyVolume(const AudioSource& source);
-
-    /// Fires for every clip that starts, heard or not.
-    Event<const AudioSource&, const AudioClip&> Played;
 
 private:
     static constexpr int kChannels = 24;

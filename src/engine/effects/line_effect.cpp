@@ -41,12 +41,11 @@ void LineEffect::Draw(EffectBatch& batch) const {
 }
 
 std::vector<Vector3> LineEffect::Course() const {
-    const auto inWorld = [this](Vector3 point) { return InWorldSpace ? point : Object().ToWorld(point); };
     EffectRandom random(seed_ + SaturateTo<uint32_t>(age_ * JagRate));
     std::vector<Vector3> course;
     for (size_t end = 1; end < Points.size(); ++end) {
-        const Vector3 from = inWorld(Points[end - 1]);
-        const Vector3 to = Goal && end + 1 == Points.size() ? Goal->Position() : inWorld(Points[end]);
+        const Vector3 from = Object().ToWorld(Points[end - 1]);
+        const Vector3 to = Goal && end + 1 == Points.size() ? Goal->Position() : Object().ToWorld(Points[end]);
         const float length = glm::distance(from, to);
         const Quaternion along = LookRotation(to - from);
         const float stepLength = Jag > 0 ? kJaggedStepLength : kSmoothStepLength;

@@ -15,8 +15,7 @@ public:
     void Advance(float seconds) override { age_ += seconds; }
     void Draw(EffectBatch& batch) const override;
 
-    std::vector<Vector3> Points{Vector3(0), kForward};
-    bool InWorldSpace = false;  ///< Otherwise the points are in the object's space.
+    std::vector<Vector3> Points{Vector3(0), kForward};  ///< In the object's space.
 
     EffectLook Look;  ///< Its curves, like Width, run from the first point to the last.
     Curve<float> Width{0.2f};

@@ -43,7 +43,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::OnEnable() {
     EffectVisual::OnEnable();
-    if (PlaysOnShow) Play();
+    Play();
 }
 
 void ParticleSystem::OnDisable() {

@@ -10,7 +10,7 @@
 
 namespace tavo {
 
-/// Emits particles from its object, at the object's scale. Hiding the object drops them.
+/// Emits particles from its object, at the object's scale. Showing the object plays it; hiding it drops them.
 class ParticleSystem final : public EffectVisual {
 public:
     /// Starts emitting from the beginning, unless it is emitting already.
@@ -29,7 +29,6 @@ public:
 
     ParticleSettings Settings;
     EmissionShape Shape;
-    bool PlaysOnShow = true;
 
 private:
     /// Emits what falls due from `from` up to `to` seconds after the delay.

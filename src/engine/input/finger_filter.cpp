@@ -26,7 +26,7 @@ std::vector<Finger> FingerFilter::Fingers() const {
     std::vector<Finger> fingers;
     for (const Finger& finger : Input::Fingers()) {
         const bool wanted = From == Source::AllFingers || std::ranges::count(added_, finger.Serial) > 0;
-        if (wanted && !(IgnoreStartedOverUi && finger.StartedOverUi)) fingers.push_back(finger);
+        if (wanted && !finger.StartedOverUi) fingers.push_back(finger);
     }
     if (RequiredCount > 0 && std::ssize(fingers) != RequiredCount) return {};
     return fingers;

@@ -7,13 +7,12 @@
 
 namespace tavo {
 
-/// Chooses the fingers that a control listens to.
+/// Chooses the fingers that a control listens to. One that started over the interface is never among them.
 class FingerFilter {
 public:
     enum class Source { AllFingers, ManuallyAdded };
 
     Source From = Source::AllFingers;
-    bool IgnoreStartedOverUi = true;
     int RequiredCount = 0;               ///< With any other number of fingers there are none; 0 takes any number.
     Ref<Selectable> RequiredSelectable;  ///< While it is not selected there are no fingers.
 

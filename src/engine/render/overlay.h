@@ -52,7 +52,7 @@ private:
     std::optional<Rect> clip_;
 };
 
-/// Where the interface joins the renderer: `EngineState<Overlay>().OnDraw.Add(this, &Canvases::Draw)`.
+/// Where the interface joins the renderer: `EngineState<Overlay>().OnDraw.Add(this, &Stage::Draw)`.
 struct Overlay {
     /// Fires for each frame that is prepared for drawing, after layout.
     Event<OverlayList&> OnDraw;

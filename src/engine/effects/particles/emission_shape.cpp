@@ -65,7 +65,6 @@ Emission DrawUnplaced(const EmissionShape& shape, EffectRandom& random, float pl
 }  // namespace
 
 Emission EmissionShape::Draw(EffectRandom& random, float place) const {
-    if (!Enabled) return {};
     const Emission emission = DrawUnplaced(*this, random, place);
     const Quaternion rotation = Rotation == Vector3(0) ? kNoRotation : FromEuler(Rotation);
     return {Position + rotation * (emission.Position * Scale), rotation * emission.Direction};

@@ -28,7 +28,6 @@ struct Emission {
 };
 
 struct EmissionShape {
-    bool Enabled = true;  ///< Otherwise particles start at the emitter, heading up.
     EmissionShapeType Type = EmissionShapeType::Sphere;
     float Radius = 0;
     float Angle = 20;

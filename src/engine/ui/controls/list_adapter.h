@@ -34,8 +34,6 @@ public:
         Refresh();
     }
 
-    void OnDataRetrieved(const std::vector<Item>& items) { AddItemsAt(ItemCount(), items); }
-
     /// In the order of their items.
     std::vector<Holder*> VisibleRows() const {
         std::vector<Holder*> rows;

@@ -88,7 +88,6 @@ void TextInput::OnFocusChanged(bool focused) {
     }
     MoveCaret(text_.size());
     ShowText();
-    if (!focused) OnEndEdit(std::string(text_));
 }
 
 void TextInput::OnText(std::string_view text) {

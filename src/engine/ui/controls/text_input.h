@@ -17,8 +17,7 @@ enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Email, Passwo
 class TextInput : public Control, public TapHandler, public FocusHandler, public TextReceiver {
 public:
     Event<const std::string&> OnValueChanged;
-    Event<const std::string&> OnEndEdit;  ///< The focus has left.
-    Event<const std::string&> OnSubmit;   ///< Enter was pressed.
+    Event<const std::string&> OnSubmit;  ///< Enter was pressed.
 
     Ref<Text> Label;               ///< Stretched over a masked parent, in which it slides to keep the caret in view.
     Ref<Graphic> Caret;            ///< On a child of the label.

@@ -15,7 +15,7 @@ const ToggleGroup* GroupOf(const Toggle& toggle) {
 void Toggle::OnTap(const PointerEvent&) {
     if (!IsUsable()) return;
     const ToggleGroup* group = GroupOf(*this);
-    if (on_ && group && !group->AllowSwitchOff) return;
+    if (on_ && group) return;
     AnnounceUse();
     SetOn(!on_);
 }

@@ -26,11 +26,9 @@ private:
     bool on_ = false;
 };
 
-/// Lets only one of the toggles among its object's direct children be on.
+/// Lets only one of the toggles among its object's direct children be on; a tap on that one leaves it on.
 class ToggleGroup : public Component {
 public:
-    bool AllowSwitchOff = false;  ///< Whether a tap may switch off the one that is on.
-
     std::vector<Ref<Toggle>> Members() const;
 };
 
