@@ -30,6 +30,14 @@ int& BonusFor(auto& item, CharacterAttributesEnum attribute) {
     return item.VitBonus;
 }
 
+/// What is worn, without the empty slots.
+List<ArenaEquipmentItem> WornItems(const CharacterEquipedGear& gear) {
+    List<ArenaEquipmentItem> items{gear.MainHand, gear.OffHand};
+    for (const ArmorSlot& slot : kArmorSlots) items.push_back(gear.*slot.Member);
+    std::erase(items, nullptr);
+    return items;
+}
+
 }  // namespace
 
 std::shared_ptr<ArenaEquipmentItem> MakeGear(Player& player, const GearDesign& design, ItemRarity rarity) {
@@ -58,13 +66,6 @@ void Wear(CharacterEquipedGear& gear, const std::shared_ptr<ArenaEquipmentItem>&
     } else {
         gear.MainHand = As<ArenaWeaponItem>(item);
     }
-}
-
-List<ArenaEquipmentItem> WornItems(const CharacterEquipedGear& gear) {
-    List<ArenaEquipmentItem> items{gear.MainHand, gear.OffHand};
-    for (const ArmorSlot& slot : kArmorSlots) items.push_back(gear.*slot.Member);
-    std::erase(items, nullptr);
-    return items;
 }
 
 void Handle(Player& player, const DeleteArenaItemRequest& request) {

@@ -30,7 +30,4 @@ std::shared_ptr<ArenaEquipmentItem> MakeGear(Player& player, const GearDesign& d
 /// Puts `item` in the slot of its type: a second weapon and a shield in the off hand.
 void Wear(CharacterEquipedGear& gear, const std::shared_ptr<ArenaEquipmentItem>& item);
 
-/// What is worn, without the empty slots.
-List<ArenaEquipmentItem> WornItems(const CharacterEquipedGear& gear);
-
 }  // namespace tavo::server
