@@ -32,11 +32,8 @@ private:
 /// Shows the pieces below "Connector" that face those of a neighbouring foundation.
 class UnderHouseBehaviour : public Component {
 public:
-    Ref<SceneObject> DefaultHolder;
     Ref<SceneObject> ConnectorHolder;
-    std::vector<Ref<SceneObject>> DefaultSegs;
-    std::vector<Ref<SceneObject>> ConnectorSegs;
-    float LastUpdateTime = 0;
+    std::vector<Ref<SceneObject>> ConnectorSegs;  ///< Its children.
 
     /// Shows or hides the neighbours' pieces that face this foundation, and hides those of its own that face none.
     void CheckForNeighbors(bool show) const;

@@ -20,9 +20,7 @@ void ShowSegment(const SceneObject& segment, bool show) {
 }  // namespace
 
 void UnderHouseBehaviour::OnCreate() {
-    DefaultHolder = Object().Find("Default");
     ConnectorHolder = Object().Find("Connector");
-    DefaultSegs = SegmentsOf(DefaultHolder);
     ConnectorSegs = SegmentsOf(ConnectorHolder);
 }
 
