@@ -4,7 +4,7 @@
 #include "core/settings/settings_manager.h"
 #include "engine/animation/baked/instanced_animator.h"
 #include "engine/navigation/navigation_agent.h"
-#include "engine/navigation/navigation_obstacle.h"
+#include "engine/navigation/navigation_blocker.h"
 #include "engine/navigation/navigation_surface.h"
 #include "tests/support/engine_test.h"
 

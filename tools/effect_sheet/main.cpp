@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/models/model.h"
+#include "engine/render/components/atmosphere.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/picture_formats.h"

@@ -14,22 +14,4 @@ void NavigationObstacle::OnDisable() {
     EngineState<NavigationWorld>().Obstacles.Remove(*this);
 }
 
-BlockedBox NavigationBlocker::WorldBox() const {
-    return {Object().ToWorld(centre_), glm::abs(size_ * Object().WorldScale()), Yaw(Object().Forward())};
-}
-
-void NavigationBlocker::OnEnable() {
-    EngineState<NavigationWorld>().Blockers.Add(*this);
-    ++EngineState<NavigationWorld>().BlockerRevision;
-}
-
-void NavigationBlocker::OnDisable() {
-    EngineState<NavigationWorld>().Blockers.Remove(*this);
-    ++EngineState<NavigationWorld>().BlockerRevision;
-}
-
-void NavigationBlocker::OnTransformChanged() {
-    if (IsRunning()) ++EngineState<NavigationWorld>().BlockerRevision;
-}
-
 }  // namespace tavo

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/navigation/mesh/navigation_mesh.h"
-#include "engine/navigation/navigation_obstacle.h"
+#include "engine/navigation/navigation_blocker.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/background.h"

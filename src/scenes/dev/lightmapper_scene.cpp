@@ -1,6 +1,7 @@
 #include "scenes/dev/lightmapper_scene.h"
 
 #include "engine/models/model.h"
+#include "engine/render/components/atmosphere.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"

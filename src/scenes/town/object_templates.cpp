@@ -2,6 +2,7 @@
 
 #include "base/scene_helpers.h"
 #include "engine/input/selectable.h"
+#include "engine/navigation/navigation_blocker.h"
 #include "engine/navigation/navigation_obstacle.h"
 #include "engine/physics/collider.h"
 #include "scenes/town/ambience/dressing.h"

@@ -2,6 +2,7 @@
 
 #include "core/grid/cell_grid.h"
 #include "engine/input/tap_selector.h"
+#include "engine/render/components/atmosphere.h"
 #include "engine/render/components/light.h"
 #include "scenes/town/island.h"
 #include "scenes/town/object_catalogues.h"

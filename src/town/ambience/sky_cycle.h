@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/components/light.h"
+#include "engine/render/components/atmosphere.h"
 
 namespace tavo {
 

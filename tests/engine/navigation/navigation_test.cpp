@@ -4,6 +4,7 @@
 
 #include "engine/navigation/mesh/tile_builder.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_blocker.h"
 #include "engine/navigation/navigation_obstacle.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/scene/scene_object.h"

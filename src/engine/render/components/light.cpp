@@ -30,12 +30,4 @@ void Light::AddTo(Lighting& lighting) const {
     if (light.Tint != kBlack) lighting.Fills.push_back(light);
 }
 
-void Atmosphere::OnEnable() {
-    EngineState<RenderStage>().Atmospheres.Add(*this);
-}
-
-void Atmosphere::OnDisable() {
-    EngineState<RenderStage>().Atmospheres.Remove(*this);
-}
-
 }  // namespace tavo

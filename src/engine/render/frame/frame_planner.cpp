@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/render/components/atmosphere.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/render_stage.h"

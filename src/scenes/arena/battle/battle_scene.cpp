@@ -6,6 +6,7 @@
 #include "arena/battle/flow/battle_manager.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/platform/environment.h"
+#include "engine/render/components/atmosphere.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"

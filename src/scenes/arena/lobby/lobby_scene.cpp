@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/hub/lobby/arena_manager.h"
+#include "engine/render/components/atmosphere.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"
