@@ -1,9 +1,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/environment.h"
+#include "engine/scene/scenes.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_capture.h"
 #include "town/camera/camera_movement.h"
 #include "town/cinematics/cinematic_camera.h"
+#include "town/cinematics/scene_relocator.h"
 #include "town/cinematics/timeline_player.h"
 
 namespace tavo {
@@ -71,6 +73,28 @@ TEST_F(Cinematics, ATimelineShowsAStillAndThenReplaysAtIntervals) {
         EXPECT_NEAR(actor.Position().x, 2, 0.1f);
         StepSeconds(7);
         EXPECT_FLOAT_EQ(actor.Position().x, 4);
+    }
+}
+
+TEST_F(Cinematics, ARelocatorShiftsItsWholeSceneOnceAFrameAfterItWakes) {
+    Scenes& scenes = EngineState<Scenes>();
+    const Scene& other = scenes.LoadNow("other", [](Scene& scene) { scene.AddObject("Stranger"); });
+    const Scene& scene = scenes.LoadNow("stage", [](Scene& scene) {
+        SceneObject& stage = scene.AddObject("Stage");
+        stage.SetPosition({1, 2, 3});
+        stage.AddChild("Prop").SetLocalPosition(kUp);
+        stage.Add<SceneRelocator>().RelocationAdjuastement = {100, 0, -50};
+        scene.AddObject("Well");
+    });
+    Step();
+    EXPECT_EQ(scene.Find("Stage")->Position(), Vector3(1, 2, 3));
+    for (int frames = 0; frames < 3; ++frames) {
+        Step();
+        EXPECT_EQ(scene.Find("Stage")->Position(), Vector3(101, 2, -47));
+        EXPECT_EQ(scene.Find("Stage/Prop")->Position(), Vector3(101, 3, -47));
+        EXPECT_EQ(scene.Find("Well")->Position(), Vector3(100, 0, -50));
+        EXPECT_EQ(other.Find("Stranger")->Position(), Vector3(0));
+        EXPECT_EQ(actor.Position(), Vector3(0)) << "it stands in another scene";
     }
 }
 
