@@ -7,11 +7,11 @@ out vec4 oColor;
 
 // 1 in the sun, less in shadow. Four filtered taps make the edge soft; towards the map's rim shadows fade out.
 float SunVisibility(vec3 point) {
-    const vec2 kStep = vec2(1.05, 0.4) / SHADOW_MAP_SIDE;
-    float lit = texture(uShadowMap, vec3(point.xy + kStep, point.z)) +
-                texture(uShadowMap, vec3(point.xy - kStep, point.z)) +
-                texture(uShadowMap, vec3(point.xy + vec2(-kStep.y, kStep.x), point.z)) +
-                texture(uShadowMap, vec3(point.xy + vec2(kStep.y, -kStep.x), point.z));
+    vec2 tap = vec2(1.05, 0.4) / vec2(textureSize(uShadowMap, 0));
+    float lit = texture(uShadowMap, vec3(point.xy + tap, point.z)) +
+                texture(uShadowMap, vec3(point.xy - tap, point.z)) +
+                texture(uShadowMap, vec3(point.xy + vec2(-tap.y, tap.x), point.z)) +
+                texture(uShadowMap, vec3(point.xy + vec2(tap.y, -tap.x), point.z));
     vec2 offCentre = abs(point.xy - 0.5);
     float inside = clamp((0.5 - max(offCentre.x, offCentre.y)) * 36.0, 0.0, 1.0) * step(point.z, 1.0);
     return mix(1.0, lit * 0.25, inside * uSunColor.w);

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/environment.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_capture.h"
@@ -37,8 +38,11 @@ TEST_F(Cinematics, TheCameraIsTakenFlownCuedAndGivenBack) {
     Press('r');
     EXPECT_EQ(actor.Position(), kUp) << "the mode is off";
 
+    EXPECT_EQ(Rendering::Quality(), RenderQuality{});
     Press('c');
     EXPECT_FALSE(movement.IsEnabled());
+    const RenderQuality cinematic{.Samples = 8, .Shadows = {.MapSide = kVeryHighShadowMapSide, .StableFit = true}};
+    EXPECT_EQ(Rendering::Quality(), cinematic);
     path.Play();
     StepSeconds(1);
     EXPECT_LT(glm::distance(actor.Position(), Vector3(4, 0, 0)), 0.1f);
@@ -54,6 +58,7 @@ TEST_F(Cinematics, TheCameraIsTakenFlownCuedAndGivenBack) {
     EXPECT_EQ(actor.Position(), Vector3(0));
     Press('c');
     EXPECT_TRUE(movement.IsEnabled());
+    EXPECT_EQ(Rendering::Quality(), cinematic) << "the quality stays raised";
 }
 
 TEST_F(Cinematics, ATimelineShowsAStillAndThenReplaysAtIntervals) {

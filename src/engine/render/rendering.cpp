@@ -12,13 +12,12 @@ namespace tavo::Rendering {
 namespace {
 
 constexpr float kMinBufferScale = 0.1f;
-constexpr float kSupersampling = 2;
 
 struct RenderingState {
     FramePlanner Planner;
     std::optional<gl::Device> Device;
     Vector2 BufferScale{1};
-    bool Supersampled = false;
+    RenderQuality Quality;
 };
 
 gl::Device& OpenDevice() {
@@ -30,11 +29,12 @@ gl::Device& OpenDevice() {
 const gl::Device& DrawFrame() {
     gl::Device& device = OpenDevice();
     FramePlanner& planner = EngineState<RenderingState>().Planner;
-    planner.Plan();
+    const RenderQuality quality = device.Offered(Quality());
+    planner.Plan(quality.Shadows);
     EngineState<RenderStage>().BeforeDrawing();
-    const float oversize = IsSupersampled() ? kSupersampling : 1;
-    const Vector2Int sceneSize(glm::ceil(Screen::Size() * BufferScale() * oversize));
-    device.DrawFrame(planner.Views(), planner.Interface(), sceneSize, {Screen::Width(), Screen::Height()});
+    const Vector2Int sceneSize(glm::ceil(Screen::Size() * BufferScale()));
+    device.DrawFrame(planner.Views(), planner.Interface(), sceneSize, {Screen::Width(), Screen::Height()},
+                     quality.Samples);
     return device;
 }
 
@@ -42,7 +42,7 @@ const gl::Device& DrawFrame() {
 
 FrameStatistics PlanFrame() {
     FramePlanner& planner = EngineState<RenderingState>().Planner;
-    planner.Plan();
+    planner.Plan(Quality().Shadows);
     return planner.Statistics();
 }
 
@@ -65,12 +65,12 @@ void SetBufferScale(Vector2 scale) {
     EngineState<RenderingState>().BufferScale = {usable(scale.x), usable(scale.y)};
 }
 
-void SetSupersampled(bool on) {
-    EngineState<RenderingState>().Supersampled = on;
+void SetQuality(const RenderQuality& quality) {
+    EngineState<RenderingState>().Quality = quality;
 }
 
-bool IsSupersampled() {
-    return EngineState<RenderingState>().Supersampled;
+const RenderQuality& Quality() {
+    return EngineState<RenderingState>().Quality;
 }
 
 Vector2 BufferScale() {

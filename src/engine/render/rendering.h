@@ -2,6 +2,7 @@
 
 #include "engine/render/frame/frame_planner.h"
 #include "engine/render/picture.h"
+#include "engine/render/render_quality.h"
 
 // Draws the scene as it is now; see docs/rendering.md. Nothing is planned or drawn unless one of these is called.
 namespace tavo::Rendering {
@@ -22,8 +23,8 @@ Picture DrawPicture(const ViewPlan& view, Vector2Int size);
 void SetBufferScale(Vector2 scale);
 Vector2 BufferScale();
 
-/// The best picture whatever it costs: the cameras draw twice as wide and high, on top of the smoothing of edges.
-void SetSupersampled(bool on);
-bool IsSupersampled();
+/// What the cameras' pictures may cost; a frame draws with as much of it as the graphics driver offers.
+void SetQuality(const RenderQuality& quality);
+const RenderQuality& Quality();
 
 }  // namespace tavo::Rendering

@@ -6,6 +6,11 @@
 #include "town/camera/camera_movement.h"
 
 namespace tavo {
+namespace {
+
+constexpr int kCinematicSamples = 8;
+
+}  // namespace
 
 void CinematicCamera::OnFirstActive() {
     TargetCamera = Camera::Main();
@@ -31,7 +36,8 @@ void CinematicCamera::Toggle() {
     if (auto* control = Object().Get<CameraMovement>()) control->SetEnabled(!Started);
     if (!Started) return;
     if (TargetCamera) TargetCamera->Far = FarPlane;
-    Rendering::SetSupersampled(true);
+    Rendering::SetQuality(
+        {.Samples = kCinematicSamples, .Shadows = {.MapSide = kVeryHighShadowMapSide, .StableFit = true}});
 }
 
 void CinematicCamera::ResetObjects() {

@@ -82,8 +82,11 @@ TEST_F(RenderingTest, SunShadowsAndTorchesReachThePicture) {
     torch.Kind = LightKind::Point;
     torch.Range = 2;
 
-    for (const float scale : {1.0f, 0.5f}) {
+    const RenderQuality finest{.Samples = 8, .Shadows = {.MapSide = kVeryHighShadowMapSide, .StableFit = true}};
+    for (const auto& [scale, quality] : {std::pair{1.0f, RenderQuality{}}, {0.5f, RenderQuality{}}, {1.0f, finest}}) {
+        SCOPED_TRACE(quality.Samples);
         Rendering::SetBufferScale(Vector2(scale));
+        Rendering::SetQuality(quality);
         const Picture picture = Rendering::Screenshot();
         ASSERT_EQ(picture.Width(), 160);
         const Pixel sunlit = PixelAt(picture, {-1.5f, 0, 0});

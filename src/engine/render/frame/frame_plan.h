@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_quality.h"
 #include "engine/scene/layers.h"
 
 // A frame as plain data, made without a graphics context. It points into the scene, so it is drawn at once.
@@ -17,7 +18,6 @@ namespace tavo {
 inline constexpr int kPaintSlots = 4;
 inline constexpr int kMaxFillLights = 2;
 inline constexpr int kMaxPointLights = 8;
-inline constexpr int kShadowMapSide = 2048;
 
 /// The per-instance attributes of assets/shaders/vertex.glsl.
 struct InstanceData {
@@ -55,6 +55,7 @@ struct ViewPlan {
     CameraClear Clear = CameraClear::Sky;
     Color Background = kBlack;
     LayerMask Layers = 0;
+    ShadowQuality ShadowSettings;  ///< Set before planning, like Layers.
     ViewUniforms Uniforms;
     Matrix4 SunViewProjection{1};
     bool HasPointLights = false;

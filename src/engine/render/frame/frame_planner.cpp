@@ -11,7 +11,8 @@
 
 namespace tavo {
 
-void FramePlanner::Plan() {
+void FramePlanner::Plan(const ShadowQuality& shadows) {
+    shadows_ = shadows;
     overlay_.Clear();
     EngineState<Overlay>().OnDraw(overlay_);
 
@@ -65,6 +66,7 @@ void FramePlanner::PlanView(size_t index) {
     view.Clear = camera.Clear;
     view.Background = camera.Background;
     view.Layers = camera.Layers;
+    view.ShadowSettings = shadows_;
 
     extras_.clear();
     EngineState<RenderStage>().OnView(PlannedView{index, eye, camera.Layers, extras_});

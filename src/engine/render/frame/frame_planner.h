@@ -19,7 +19,7 @@ struct FrameStatistics {
 /// Turns the running cameras, lights and renderers into the plans of a frame. It keeps its memory.
 class FramePlanner : private DrawableSource {
 public:
-    void Plan();
+    void Plan(const ShadowQuality& shadows = {});
 
     std::span<const ViewPlan> Views() const { return std::span(views_).first(cameras_.size()); }
     const OverlayList& Interface() const { return overlay_; }
@@ -35,6 +35,7 @@ private:
     std::vector<const Drawable*> extras_;
     std::vector<ViewPlan> views_;
     Lighting lighting_;
+    ShadowQuality shadows_;
     ViewPlanner planner_;
     OverlayList overlay_;
 };

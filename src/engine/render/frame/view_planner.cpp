@@ -60,10 +60,11 @@ void ViewPlanner::Plan(const Viewpoint& camera, const Lighting& lighting, Drawab
     const Bounds receivers = AddSeen(camera);
 
     if (lighting.ShadowStrength > 0 && !receivers.IsEmpty()) {
-        const Viewpoint sun = FitSunView(camera, receivers, lighting.Sun.Direction, lighting.Air.ShadowDistance);
+        const Viewpoint sun =
+            FitSunView(camera, receivers, lighting.Sun.Direction, lighting.Air.ShadowDistance, plan.ShadowSettings);
         plan.SunViewProjection = sun.ViewProjection();
         plan.Uniforms.ToShadowMap = ComposeMatrix(Vector3(0.5f), kNoRotation, Vector3(0.5f)) * plan.SunViewProjection;
-        plan.Uniforms.ToSun.w = 2 * sun.OrthographicSize / kShadowMapSide;
+        plan.Uniforms.ToSun.w = 2 * sun.OrthographicSize / static_cast<float>(plan.ShadowSettings.MapSide);
 
         found_.clear();
         source.Collect(Frustum(plan.SunViewProjection), plan.Layers, found_);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include "engine/core/log.h"
 #include "engine/render/gl/overlay_painter.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/render_target.h"
@@ -35,6 +36,9 @@ struct Device::Objects {
     RenderTarget SceneTarget{RenderTarget::Depth::With};
     RenderTarget PictureTarget{RenderTarget::Depth::With};
     RenderTarget FrameTarget{RenderTarget::Depth::Without};
+    RenderQuality LastWanted{.Samples = 0};
+    RenderQuality LastOffered;
+    bool ToldShortfall = false;
 
     void SmoothSceneIntoFrame() const {
         glDisable(GL_BLEND);
@@ -52,8 +56,21 @@ Device::Device() : objects_(std::make_unique<Objects>()) {}
 
 Device::~Device() = default;
 
+RenderQuality Device::Offered(const RenderQuality& wanted) {
+    if (wanted == objects_->LastWanted) return objects_->LastOffered;
+    RenderQuality offered = wanted;
+    offered.Samples = OfferedSamples(wanted.Samples);
+    offered.Shadows.MapSide = OfferedTextureSide(wanted.Shadows.MapSide);
+    if (offered != wanted && !std::exchange(objects_->ToldShortfall, true)) {
+        Log::Warning("The graphics driver offers {} samples a pixel and shadow maps of {}, where {} and {} were asked",
+                     offered.Samples, offered.Shadows.MapSide, wanted.Samples, wanted.Shadows.MapSide);
+    }
+    objects_->LastWanted = wanted;
+    return objects_->LastOffered = offered;
+}
+
 void Device::DrawFrame(std::span<const ViewPlan> views, const OverlayList& overlay, glm::ivec2 sceneSize,
-                       glm::ivec2 frameSize) {
+                       glm::ivec2 frameSize, int samples) {
     for (const ViewPlan& view : views) PaintLazyTextures(view);
     for (const OverlayList::Batch& batch : overlay.Batches()) {
         if (batch.Source) batch.Source->Pixels();
@@ -63,9 +80,10 @@ void Device::DrawFrame(std::span<const ViewPlan> views, const OverlayList& overl
         objects_->FrameTarget.Begin(frameSize);
         ClearToBlack();
     } else {
-        objects_->SceneTarget.Begin(sceneSize);
+        objects_->SceneTarget.Begin(sceneSize, samples);
         ClearToBlack();
         for (const ViewPlan& view : views) objects_->Scene.Paint(view, objects_->SceneTarget);
+        objects_->SceneTarget.Resolve();
         objects_->FrameTarget.Begin(frameSize);
         objects_->SmoothSceneIntoFrame();
     }

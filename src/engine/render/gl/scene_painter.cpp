@@ -41,7 +41,7 @@ void ScenePainter::Paint(const ViewPlan& view, RenderTarget& target) {
     Upload(GL_ARRAY_BUFFER, instances_, view.Instances, GL_STREAM_DRAW);
     if (!view.Shadows.empty()) PaintShadows(view);
 
-    target.Begin(target.Size());
+    target.Begin(target.Size(), target.Samples());
     target.Confine(view.Viewport);
     glDepthMask(GL_TRUE);
     glClearColor(view.Background.R, view.Background.G, view.Background.B, view.Background.A);
@@ -67,7 +67,7 @@ void ScenePainter::PaintShadows(const ViewPlan& view) {
     fromSun.ViewProjection = view.SunViewProjection;
     SetUniforms(fromSun);
 
-    shadowMap_.Begin();
+    shadowMap_.Begin(view.ShadowSettings.MapSide);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kSlopeBias, kConstantBias);
     PaintCalls(view.Shadows, kShadowPass);
@@ -127,8 +127,7 @@ const Program& ScenePainter::ProgramFor(const Material& material, unsigned varia
     const std::pair key{material.Summarise().ProgramKey, variant};
     if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-    std::string defines =
-        fmt::format("#define MAX_BONES {}\n#define SHADOW_MAP_SIDE {}.0\n", kMaxBones, kShadowMapSide);
+    std::string defines = fmt::format("#define MAX_BONES {}\n", kMaxBones);
     const auto define = [&defines](std::string_view name, bool on) {
         if (on) defines += fmt::format("#define {}\n", name);
     };

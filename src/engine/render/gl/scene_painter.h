@@ -16,7 +16,7 @@ namespace tavo::gl {
 /// Carries out the plan of a view: shadow map, opaque things, sky, transparent things.
 class ScenePainter {
 public:
-    /// `target` keeps its size.
+    /// `target` keeps its size and samples.
     void Paint(const ViewPlan& view, RenderTarget& target);
     /// Frees what was uploaded for meshes and textures that are gone.
     void Sweep();
