@@ -25,8 +25,9 @@ struct AnimationEvent {
     float Time = 0;  ///< Seconds into the clip.
 };
 
+/// The pose of every bone at one moment of a clip.
 struct AnimationKey {
-    float Time = 0;
+    float Time = 0;                ///< Seconds from the clip's start.
     std::optional<Ease> Approach;  ///< How the previous key gives way to this one; none is a spline through the keys.
     std::vector<BonePose> Bones;   ///< One for each bone of the clip's set.
 };

@@ -11,6 +11,7 @@ namespace tavo {
 
 class DataNode;
 
+/// What an animator can be told to play: a clip, how fast, and what follows it.
 struct AnimationState {
     std::string Name;
     AnimationClip Clip;

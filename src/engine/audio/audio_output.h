@@ -11,7 +11,7 @@ namespace tavo {
 
 class AudioSource;
 
-/// The sound device, reached as EngineState<AudioOutput>(). Until it is opened everything plays in silence.
+/// The sound device. Reached through EngineState. Until it is opened everything plays in silence.
 class AudioOutput : public Referable {
 public:
     AudioOutput();

@@ -7,6 +7,7 @@
 
 namespace tavo {
 
+/// A half-line, for ray casts and for finding what lies under a screen point.
 struct Ray {
     Vector3 Origin{0};
     Vector3 Direction = kForward;  ///< Unit length.

@@ -13,6 +13,7 @@ enum class Key { Space = ' ', Backspace = 256, Delete, Enter, Escape, Tab, Left,
 
 enum class TouchPhase { Down, Move, Up, Cancel };
 
+/// A finger, or the mouse with its button held.
 struct TouchEvent {
     int FingerId = 0;
     TouchPhase Phase = TouchPhase::Down;
@@ -24,6 +25,7 @@ struct HoverEvent {
     Vector2 Position{0};
 };
 
+/// The mouse wheel turned.
 struct WheelEvent {
     float Notches = 0;  ///< Positive is up, away from the player.
 };
@@ -34,6 +36,7 @@ struct KeyEvent {
     bool Down = true;
 };
 
+/// What the keyboard wrote, for a text input.
 struct TextEvent {
     std::string Text;  ///< UTF-8.
 };

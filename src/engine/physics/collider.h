@@ -35,6 +35,7 @@ private:
     mutable std::optional<Matrix4> toLocal_;
 };
 
+/// A box in its object's space, `Size` across about `Centre`.
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vector3 size = Vector3(1), Vector3 centre = Vector3(0)) : Size(size), Centre(centre) {}

@@ -10,6 +10,7 @@
 
 namespace tavo {
 
+/// The first collider that a ray meets, and where. World space; `Distance` runs along the ray.
 struct RaycastHit {
     Ref<Collider> Target;
     Vector3 Point{0};

@@ -7,6 +7,7 @@
 
 namespace tavo {
 
+/// What a request came back with.
 struct HttpResponse {
     int Status = 0;  ///< 0 when no answer came.
     std::string Body;
@@ -15,6 +16,7 @@ struct HttpResponse {
     bool Succeeded() const { return Error.empty(); }
 };
 
+/// How much a request may take before it is given up as failed.
 struct HttpLimits {
     size_t MaxBodyBytes = size_t{16} << 20;
     std::chrono::milliseconds Timeout = std::chrono::seconds(30);  ///< For the whole transfer, in wall-clock time.

@@ -22,12 +22,14 @@ struct Ambience {
 
 inline constexpr Color kSunColor = Color::Hex(0xF4DEB8);
 
+/// Light from far away, such as the sun's.
 struct DirectionalLight {
     Vector3 Direction = -kUp;  ///< In which the light travels.
     Color Tint = kBlack;
     float Intensity = 1;
 };
 
+/// Light from a lamp, which fades out by `Range` world units.
 struct PointLight {
     Vector3 Position{0};
     Color Tint;

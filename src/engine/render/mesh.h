@@ -22,6 +22,7 @@ struct Finish {
     uint8_t NightGlow = 0;  ///< Shines in the atmosphere's lamp colour as far as the lamps are lit.
 };
 
+/// One corner of a mesh, in the mesh's space.
 struct Vertex {
     Vector3 Position{0};
     Vector3 Normal = kUp;

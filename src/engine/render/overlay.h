@@ -12,6 +12,7 @@
 
 namespace tavo {
 
+/// One corner of an overlay triangle.
 struct OverlayVertex {
     Vector2 Position{0};  ///< In screen pixels from the bottom left.
     Vector2 Uv{0};

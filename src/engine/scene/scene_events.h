@@ -5,7 +5,7 @@
 
 namespace tavo {
 
-/// Reached through EngineState.
+/// What happens to scenes, for those that must wait for it. Reached through EngineState.
 struct SceneEvents {
     Event<> Loaded;  ///< A scene has been built, and its components are created and enabled.
 };

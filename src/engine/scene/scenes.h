@@ -16,7 +16,7 @@ namespace tavo {
 /// The extension of a scene's path.
 inline constexpr std::string_view kSceneExtension = ".scene";
 
-/// The loaded scenes, reached as EngineState<Scenes>(). Scenes are always loaded beside those already there.
+/// The loaded scenes. Reached through EngineState. Scenes are always loaded beside those already there.
 class Scenes {
 public:
     Scenes();

@@ -26,7 +26,7 @@ private:
     std::vector<std::function<void()>> actions_;
 };
 
-/// The worker threads, reached as EngineState<Background>(). Work must not touch the engine or the scene. All of it is
+/// The worker threads. Reached through EngineState. Work must not touch the engine or the scene, and all of it is
 /// finished before the engine is gone.
 class Background {
 public:

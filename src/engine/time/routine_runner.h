@@ -9,6 +9,7 @@ namespace tavo {
 
 class Component;
 
+/// A started step routine, which the runner owns: its outermost frame, the one it waits in, and what for.
 struct RunningRoutine {
     StepRoutine Outermost;
     StepRoutine::Handle Innermost;

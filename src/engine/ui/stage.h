@@ -25,7 +25,7 @@ public:
     virtual void Visit(Graphic& graphic, const Showing& showing) = 0;
 };
 
-/// The canvases that are showing, which it draws and connects to the input. One for each engine.
+/// The canvases that are showing, which it draws and connects to the input. Reached through EngineState.
 class Stage : public Referable {
 public:
     Stage();

@@ -6,15 +6,17 @@ namespace tavo {
 
 class DataNode;
 
+/// The voices that the synthesiser knows.
 enum class Instrument { Harp, Lute, Bell, Wood, Drum, Flute, Pad, Air };
 
+/// One note of a score.
 struct Note {
     Instrument Voice = Instrument::Harp;
     float Start = 0;      ///< Seconds.
     float Duration = 0;   ///< Seconds for which it is held; its release follows.
     float Frequency = 0;  ///< Hertz.
-    float Volume = 1;
-    float Pan = 0;  ///< -1 left to 1 right.
+    float Volume = 1;     ///< 0..1.
+    float Pan = 0;        ///< -1 left to 1 right.
 };
 
 /// The notes of a sound effect or a piece of music. assets/audio/README.md describes the recipe.

@@ -4,6 +4,7 @@
 
 namespace tavo::ui {
 
+/// A control that does something when tapped.
 class Button : public Control, public TapHandler {
 public:
     Event<> OnClick;

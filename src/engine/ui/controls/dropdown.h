@@ -9,6 +9,7 @@
 
 namespace tavo::ui {
 
+/// One entry of a dropdown's list: a text, a picture or both.
 struct DropdownOption {
     std::string Text{};
     SpritePtr Picture{};

@@ -6,7 +6,7 @@
 
 namespace tavo::ui {
 
-/// The layout that is still to be done; used through layout.h. One for each engine.
+/// The layout that is still to be done; used through layout.h. Reached through EngineState.
 class LayoutQueue : public Referable {
 public:
     LayoutQueue();

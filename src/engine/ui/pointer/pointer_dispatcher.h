@@ -8,7 +8,7 @@
 
 namespace tavo::ui {
 
-/// Turns fingers and the wheel into the calls of pointer_handlers.h. One for each engine.
+/// Turns fingers and the wheel into the calls of pointer_handlers.h. Reached through EngineState.
 class PointerDispatcher : public Referable, public PointerReceiver {
 public:
     bool Covers(Vector2 point) override;

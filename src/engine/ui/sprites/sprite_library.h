@@ -21,7 +21,7 @@ SpritePtr FindSprite(std::string_view name);
 
 bool HasSprite(std::string_view name);
 
-/// The sprites of assets/sprites/ that have been asked for. One for each engine.
+/// The sprites of assets/sprites/ that have been asked for. Reached through EngineState.
 class SpriteLibrary {
 public:
     SpritePtr Find(std::string_view name);

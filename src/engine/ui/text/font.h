@@ -25,7 +25,7 @@ struct GlyphCoverage {
     std::vector<uint8_t> Pixels;
 };
 
-/// The interface's fonts, read when first used. One for each engine.
+/// The interface's fonts, read when first used. Reached through EngineState.
 class Fonts {
 public:
     /// Every typeface is scaled to capitals of this height, so that they mix on a line and a size means the same.

@@ -20,6 +20,7 @@ struct SetCharacter {
     Rect Cell;       ///< From its caret to the next one, as high as its line.
 };
 
+/// A text set in lines within its room: what Typeset gives.
 struct TextBlock {
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
     /// In multiples of the text's size.
