@@ -39,6 +39,7 @@ struct PointAllowance {
     int At(int level) const { return First + PerLevel * (level - 1); }
 };
 
+/// The arena's part of the world: arena.json, gear.json and the files of skills/.
 struct ArenaContent {
     ArenaDataConfiguration Configuration;
     std::vector<GearDesign> Gear;

@@ -12,6 +12,7 @@ inline constexpr int64_t kSecondsPerHour = 3600;
 /// The colour index of a part that has not been painted, and of one that a request leaves alone.
 inline constexpr int kUnpainted = -1;
 
+/// The buildings of buildings.json, as the client's catalogue has them.
 struct BuildingCatalogue {
     List<Building> Entries;  ///< One for each kind and level; levels count from 0.
 
@@ -21,6 +22,7 @@ struct BuildingCatalogue {
     std::shared_ptr<Building> Make(int buildingId, int level, Vector2Int root, PlacementOrientation orientation) const;
 };
 
+/// The items of craftables.json, each after those that it is made of.
 struct CraftableCatalogue {
     List<CraftableItem> Entries;
     std::map<int, int> Worth;  ///< By item id: the measure that rewards and market prices are multiples of.
@@ -55,6 +57,7 @@ struct Visitor {
     int Reward = 0;  ///< Diamonds, coins or the worth of the items, by its trade.
 };
 
+/// The orders and the quest objects of quests.json.
 struct QuestRules {
     std::vector<OrderQuest> OpeningOrders;  ///< A new player's first personal orders.
     std::vector<int> PlayerLevelOfTier;     ///< From which quests involve the items of a tier; tier 1 first.

@@ -15,6 +15,7 @@ struct Neighbour {
     bool Male = false;
 };
 
+/// How the traders restock, and how they deal with the player's offers.
 struct MarketRules {
     int MaxOffers = 0;
     int RestockSeconds = 0;
@@ -22,6 +23,7 @@ struct MarketRules {
     int LongestSaleSeconds = 0;    ///< How long an offer at the highest fair price waits for its buyer.
 };
 
+/// What economy.json says of money and time: the start, levels, land, paint, the market, ads and the leaderboard.
 struct Economy {
     Wallet StartWallet;
     int64_t StartDirov = 0;

@@ -18,7 +18,8 @@ struct Traffic {
 };
 
 /// Accepts connections on the loopback interface and moves their bytes. Knows nothing of messages.
-/// It runs on a thread of its own, which makes the listener's calls and alone may use the operations below Run.
+/// It runs on a thread of its own, which makes the listener's calls and is the only one that may use the operations
+/// below Run.
 class TcpHost {
 public:
     struct Listener {

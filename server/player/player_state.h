@@ -19,6 +19,7 @@ struct TraderStock {
     }
 };
 
+/// The market as one player sees it: the traders' stock of each item, and the player's own offers.
 struct MarketState {
     Dictionary<int, TraderStock> Stocks;  ///< By item id.
     List<Auction> Offers;                 ///< The player's own.
@@ -31,6 +32,7 @@ struct MarketState {
     }
 };
 
+/// The player's hero, their gear, and how far through the tiers the forge has come.
 struct ArenaState {
     ArenaCharacter Hero;
     ArenaInventory Inventory;  ///< Every item that is owned, worn or not.

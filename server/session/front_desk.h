@@ -54,11 +54,11 @@ private:
     Sender send_;
     PlayerStore players_;
     std::map<ConnectionId, Client> clients_;
-    int64_t advanced_ = 0;  ///< Seconds.
-    int64_t keptUntil_ = 0;
+    int64_t advanced_ = 0;   ///< The seconds that Advance has added to the clock.
+    int64_t keptUntil_ = 0;  ///< The Now of the last KeepTime.
     LocalServer::Interceptor interceptor_;
-    std::vector<std::pair<ConnectionId, std::string>> held_;
-    std::vector<MessagePtr> requests_;
+    std::vector<std::pair<ConnectionId, std::string>> held_;  ///< Replies that wait for ReleaseHeldReplies.
+    std::vector<MessagePtr> requests_;                        ///< With RecordRequests.
 };
 
 }  // namespace tavo::server

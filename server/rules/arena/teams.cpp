@@ -23,7 +23,8 @@ void Equip(Player& player, const ClassKit& kit, CharacterEquipedGear& gear) {
     for (const ArmorSlot& slot : kArmorSlots) wear(arena.FindArmor(slot.Type, kit.Armour, tier));
 }
 
-/// A third goes into vitality, and a tank's second third into strength.
+/// A third goes into vitality and the rest into the kit's attribute; where that is vitality, the third goes into
+/// strength.
 void SpendAttributes(const ClassKit& kit, int points, CharacterAttributes& attributes) {
     const int third = points / 3;
     const int rest = points - third;

@@ -15,11 +15,12 @@ namespace tavo {
 class CloudsManager : public InstancedManager<CloudsManager> {
 public:
     float FallOffHeight = 0;  ///< Clouds show to a camera above this. Taken from the settings, like ShadowsEnabled.
-    float TweenDuration = 1;
-    float Speed = 0;  ///< Along world x, in units a second.
-    Vector3 MaxScale{1};
+    float TweenDuration = 1;  ///< Seconds of a fade.
+    float Speed = 0;          ///< Along world x, in units a second.
+    Vector3 MaxScale{1};      ///< A cloud is scaled between these, on each axis by chance.
     Vector3 MinScale{1};
     MaterialPtr TransparentCloudMaterial;  ///< Its "_Alpha" is faded.
+    /// The box of sky, in world space. A cloud that drifts out of it along x comes back in at the other side.
     Vector3 SpawnAreaCenter{0};
     Vector3 SpawnArea{0};
     int MaxClouds = 0;
@@ -29,7 +30,7 @@ public:
     std::vector<Ref<MeshRenderer>> SolidCloudMeshes;
     std::vector<Ref<SceneObject>> TransparentClouds;
     Ref<Camera> TargetCamera;
-    float LastCameraHeight = -1;
+    float LastCameraHeight = -1;  ///< -1 has the next frame look again.
     std::optional<bool> Showing;
     Tween TransparencyTween;
     bool CloudsSpawned = false;

@@ -15,14 +15,14 @@ class DayNightManager : public InstancedManager<DayNightManager>, public Dayligh
 public:
     static constexpr float kFadeSeconds = 60;
 
-    bool Reverse = false;
+    bool Reverse = false;  ///< Makes the even hours night.
     Color DayLight;
     Color NightLight;
     Ref<Light> MainLight;  ///< Found below the manager, like BackLight.
     Ref<Light> BackLight;
     bool Day = true;                      ///< What is shown, or being faded to.
     std::vector<LightmapData> Lightmaps;  ///< Of all buildings so far.
-    bool Inited = false;
+    bool Inited = false;                  ///< Set by DelayedInit; until then nothing fades.
 
     bool IsNight() const;
     /// Keeps the longest set that it is given.

@@ -24,15 +24,15 @@ public:
     int NearestHouses = 10;                ///< How many of the nearest entrances a walker chooses from.
     std::vector<ObjectTemplate> Peasants;  ///< Each with a NavigationAgent and an InstancedAnimator.
     int MaxVisiblePeasants = 0;            ///< Animated at a time.
-    std::vector<Vector3> Entrances;
+    std::vector<Vector3> Entrances;        ///< The doors of the buildings, in world space.
     KeshServer::Utilities::ObjectPool PeasantsPool;
     std::unordered_map<const SceneObject*, Vector3> PeasantPositions;  ///< At the previous check.
-    int64_t Population = 0;
-    float CheckDelay = 5;
-    float LastChecktime = -1;
-    bool CanCheckPeasants = false;
+    int64_t Population = 0;                                            ///< The civilians of the buildings.
+    float CheckDelay = 5;                                              ///< Seconds from one check to the next.
+    float LastChecktime = -1;       ///< The Clock::Now of the last check; -1 before the first.
+    bool CanCheckPeasants = false;  ///< Takes EnablePeople when the pool is made.
     Ref<Camera> MainCamera;
-    Ref<SceneObject> PeopleHolder;
+    Ref<SceneObject> PeopleHolder;  ///< The child "People", which holds the pool.
 
     void BuildingsUpdated(const std::vector<SpawnedBuildingData>& buildings) override;
     StepRoutine LoadAnimationBundle(std::filesystem::path path) override;

@@ -26,7 +26,7 @@ public:
     std::vector<TexturePtr> m_Lightmaps;
     std::vector<TexturePtr> m_LightmapsDir;  ///< As long as m_Lightmaps or empty, like m_ShadowMasks.
     std::vector<TexturePtr> m_ShadowMasks;
-    std::vector<LightInfo> m_LightInfo;
+    std::vector<LightInfo> m_LightInfo;  ///< Marked as baked, so that they shine through the lightmaps alone.
 
     void Init();
 
