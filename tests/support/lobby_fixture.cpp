@@ -23,7 +23,10 @@ BattleManager& LobbyFixture::Fight() {
 
 void LobbyFixture::Wipe(const Team& team) {
     constexpr int kLethal = 1'000'000;
-    for (const Fighter& fighter : team) fighter->ReceiveDamage(kLethal, false, false, *fighter->EnemyTarget, false);
+    for (const Fighter& fighter : team) {
+        // A team that faces nobody strikes itself.
+        fighter->ReceiveDamage(kLethal, false, false, fighter->EnemyTarget ? *fighter->EnemyTarget : *fighter, false);
+    }
 }
 
 }  // namespace tavo::test

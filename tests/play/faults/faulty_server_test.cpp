@@ -1,10 +1,14 @@
+#include <algorithm>
+#include <functional>
 #include <mutex>
 #include <numeric>
 
+#include "arena/battle/flow/battle_manager.h"
 #include "base/constants.h"
 #include "engine/platform/local_settings.h"
 #include "engine/render/rendering.h"
 #include "protocol/connection/network_manager.h"
+#include "protocol/messages/arena_data_update.h"
 #include "protocol/wire/message_reader.h"
 #include "tests/support/faults/draws.h"
 #include "tests/support/faults/message_spoiler.h"
@@ -29,24 +33,27 @@ protected:
     }
     ~FaultyServer() override { server.Intercept({}); }
 
-    /// From now on replies wait for DeliverReplies.
-    void HoldReplies() {
-        server.Intercept([this](server::Exchange& exchange) {
+    /// From now on replies wait for DeliverReplies; `edit` may change them before.
+    void HoldReplies(const std::function<void(const KeshServer::MessagePtr&)>& edit = {}) {
+        server.Intercept([this, edit](server::Exchange& exchange) {
             exchange.Serve();
             if (exchange.Replies.empty()) return;
             exchange.Replies.back()->MessageGuid = exchange.Request->MessageGuid;
+            if (edit) std::ranges::for_each(exchange.Replies, edit);
             const std::scoped_lock lock(mutex_);
             for (const auto& reply : std::exchange(exchange.Replies, {})) replies_.push_back(reply->ToJson());
         });
     }
 
-    /// Spoils most, and swaps some for a message of any class.
-    int DeliverReplies() {
+    /// Spoils most, and swaps some for a message of any class; or has `spoil` spoil each.
+    int DeliverReplies(const std::function<std::string(const std::string&)>& spoil = {}) {
         std::unique_lock lock(mutex_);
         const std::vector<std::string> replies = std::exchange(replies_, {});
         lock.unlock();
         for (const std::string& reply : replies) {
-            if (OneIn(5, random)) {
+            if (spoil) {
+                Deliver(spoil(reply));
+            } else if (OneIn(5, random)) {
                 const KeshServer::MessagePtr other = KeshServer::ReadMessage(DrawFrom(sound_, random));
                 other->MessageGuid = KeshServer::ReadMessage(reply)->MessageGuid;
                 Deliver(other->ToJson());
@@ -57,6 +64,19 @@ protected:
         return static_cast<int>(replies.size());
     }
 
+    /// A battle of spoiled heroes is fought, but one that is spoiled away would not be.
+    std::string SpoilKeepingTheBattle(const std::string& reply) {
+        constexpr int kAttempts = 20;
+        const KeshServer::MessagePtr sound = KeshServer::ReadMessage(reply);
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const std::string spoiled = test::SpoilMessage(reply, random);
+            const KeshServer::MessagePtr message = KeshServer::ReadMessage(spoiled);
+            const auto update = KeshServer::As<KeshServer::ArenaDataUpdate>(message);
+            if (update && update->BattleData && message->MessageGuid == sound->MessageGuid) return spoiled;
+        }
+        return reply;
+    }
+
     /// The messages that carry the whole state have the most to go wrong.
     void PushSpoiled() {
         const std::string& message = std::max(DrawFrom(sound_, random), DrawFrom(sound_, random),
@@ -64,9 +84,13 @@ protected:
         Deliver(test::SpoilMessage(message, random));
     }
 
-    void PushWithEachPartNull() {
+    void PushWithEachPartNull() { PushEachOf(test::WithEachPartNull); }
+    void PushWithEachNumberExtreme() { PushEachOf(test::WithEachNumberExtreme); }
+
+    /// Each of the copies that `vary` makes of each sound message, and the sound one after.
+    void PushEachOf(std::vector<std::string> (*vary)(std::string_view)) {
         for (const std::string& message : sound_) {
-            for (const std::string& copy : test::WithEachPartNull(message)) {
+            for (const std::string& copy : vary(message)) {
                 Deliver(copy);
                 player.Step(2);
             }
@@ -126,9 +150,10 @@ TEST_P(FaultyServerOnScreen, LeavesTheClientRunningAndListening) {
     const int messages = test::Soaking() ? 30 : 6;
     random.Seed(random.Next() + std::accumulate(GetParam().Name.begin(), GetParam().Name.end(), 0U));
     for (int visit = 0; visit < visits; ++visit) {
-        test::Open(*this, GetParam());
+        // What the screen asks for on opening is answered wrongly too.
+        test::Open(*this, GetParam(), [this] { HoldReplies(); });
+        DeliverReplies();
         if (test::Soaking() && visit == 0) PushWithEachPartNull();
-        HoldReplies();
         for (int message = 0; message < messages; ++message) {
             PushSpoiled();
             LookOn();
@@ -143,6 +168,12 @@ TEST_F(FaultyServer, EveryRecordAndListMayBeNull) {
     EnterTown();
     player.Turn();
     PushWithEachPartNull();
+    ExpectRecovery();
+}
+
+TEST_F(FaultyServer, EveryNumberMayBeExtreme) {
+    EnterTown();
+    PushWithEachNumberExtreme();
     ExpectRecovery();
 }
 
@@ -166,18 +197,46 @@ TEST_F(FaultyServer, TheWalkthroughOutlastsSpoiledMessages) {
     }
 }
 
+/// Makes one team of a battle larger than three and the other smaller, each in turn, by leaving heroes out or
+/// repeating them.
+void MisfitTeams(const KeshServer::MessagePtr& reply, int battle, Random& random) {
+    const auto update = KeshServer::As<KeshServer::ArenaDataUpdate>(reply);
+    if (!update || !update->BattleData) return;
+    KeshServer::ArenaBattleData& teams = *update->BattleData;
+    const bool alphaLarger = battle % 2 == 0;
+    for (auto* team : {&teams.TeamAlpha, &teams.TeamBravo}) {
+        const bool larger = (team == &teams.TeamAlpha) == alphaLarger;
+        const KeshServer::List<KeshServer::ArenaCharacter> heroes = *team;
+        team->clear();
+        if (heroes.empty()) continue;
+        for (int size = larger ? random.Range(4, 6) : random.Range(0, 3); std::ssize(*team) < size;) {
+            team->push_back(heroes[team->size() % heroes.size()]);
+        }
+    }
+}
+
 TEST_F(FaultyServer, ABattleOfSpoiledHeroesIsFoughtAndLeft) {
-    for (int battle = 0; battle < (test::Soaking() ? 40 : 1); ++battle) {
+    constexpr float kResultSeconds = 3;
+    for (int battle = 0; battle < (test::Soaking() ? 40 : 2); ++battle) {
         EnterLobby();
-        HoldReplies();
+        HoldReplies([battle, teams = Random(random.Next())](const KeshServer::MessagePtr& reply) mutable {
+            MisfitTeams(reply, battle, teams);
+        });
         player.Tap("BattleTab/Fight");
-        DeliverReplies();
+        player.WaitUntil([&] {
+            return DeliverReplies([this](const std::string& reply) { return SpoilKeepingTheBattle(reply); }) > 0;
+        });
         for (int frame = 0; frame < 200; ++frame) {
             Engine::Current().Step(0.1f);
             if (frame % 10 == 0) LookOn();
         }
+        // Most battles last longer; this one is won, so that its result is shown.
+        if (const BattleManager* fight = FindComponent<BattleManager>(); fight && !fight->MatchEnded) {
+            Wipe(fight->TeamB);
+        }
         ExpectRecovery();
         player.WaitUntil([&] { return player.CanTap("Result/Lobby") || player.CanTap("ArenaTop/Leave"); });
+        if (player.CanTap("Result/Lobby")) player.Wait(kResultSeconds);
         player.TapAt(player.PointOf(player.CanTap("Result/Lobby") ? "Result/Lobby" : "ArenaTop/Leave"));
         player.WaitUntil([&] { return player.CanTap("BattleTab/Fight") || player.CanTap("Buttons/Arena"); });
     }

@@ -27,6 +27,9 @@ constexpr std::array kOddTexts{
     R"("<size=1e30><b><color=#>x</i><sprite=99><")"};
 // clang-format on
 
+/// The ends of the ranges of 32 and 64 bits.
+constexpr std::array kExtremeNumbers{"2147483647", "-2147483648", "9223372036854775807", "-9223372036854775808"};
+
 /// A JSON value that keeps its spelling.
 struct JsonTree {
     std::string Key;   ///< With its quotes; empty in a list.
@@ -34,6 +37,10 @@ struct JsonTree {
     std::vector<JsonTree> Items;
 
     bool IsContainer() const { return Text == "{" || Text == "["; }
+    bool IsNumber() const {
+        return !Text.empty() && !IsContainer() && !Text.starts_with('"') && Text != "true" && Text != "false" &&
+               Text != "null";
+    }
 };
 
 std::string TakeToken(std::string_view& json) {
@@ -158,6 +165,26 @@ std::string SpoilMessage(std::string_view json, Random& random) {
         if (IsReadable(next)) spoiled = std::move(next);
     }
     return spoiled;
+}
+
+std::vector<std::string> WithEachNumberExtreme(std::string_view json) {
+    JsonTree message = TakeTree(json);
+    TreesByPath trees;
+    CollectTrees(message, "", trees);
+    std::vector<std::string> copies;
+    for (const auto& [path, alike] : trees) {
+        if (path == R"(/"MesId")" || !alike.front()->IsNumber()) continue;
+        for (const char* extreme : kExtremeNumbers) {
+            std::vector<std::string> originals;
+            for (JsonTree* tree : alike) originals.push_back(std::exchange(tree->Text, extreme));
+            std::string copy;
+            WriteTree(message, copy);
+            // A number that its member cannot hold makes the message unreadable.
+            if (IsReadable(copy)) copies.push_back(std::move(copy));
+            for (size_t index = 0; index < alike.size(); ++index) alike[index]->Text = std::move(originals[index]);
+        }
+    }
+    return copies;
 }
 
 std::vector<std::string> WithEachPartNull(std::string_view json) {

@@ -63,9 +63,10 @@ const std::vector<GameScreen>& GameScreens() {
     return screens;
 }
 
-void Open(GameRig& rig, const GameScreen& screen) {
+void Open(GameRig& rig, const GameScreen& screen, const std::function<void()>& beforeTaps) {
     rig.EnterTown();
     if (screen.Approach) screen.Approach(rig.player);
+    if (beforeTaps) beforeTaps();
     for (const std::string& widget : screen.Taps) rig.player.Tap(widget);
 }
 

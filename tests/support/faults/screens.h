@@ -21,8 +21,8 @@ struct GameScreen {
 
 const std::vector<GameScreen>& GameScreens();
 
-/// Starts the game afresh and plays to `screen`.
-void Open(GameRig& rig, const GameScreen& screen);
+/// Starts the game afresh and plays to `screen`; `beforeTaps` comes between the approach and the taps.
+void Open(GameRig& rig, const GameScreen& screen, const std::function<void()>& beforeTaps = {});
 
 /// Until that scene is shown and nothing covers it.
 void WaitForScene(Player& player, TavoScenes scene);

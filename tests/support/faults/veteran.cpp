@@ -54,6 +54,12 @@ void PrepareVeteran(GameRig& rig) {
     rig.Prepare([](server::Player& player) {
         server::SetLevel(player, kVeteranLevel);
         server::MakeRich(player);
+        player.LastContest =
+            std::make_shared<LeaderboardResult>(LeaderboardResult{.Consumed = true,
+                                                                  .PublicUserId = player.Details.PublicId,
+                                                                  .Position = 1,
+                                                                  .Prize = 25,
+                                                                  .Created = player.Now});
         const auto& designs = player.World.Arena.Gear;
         for (size_t index = 0; index < kVeteranGear; ++index) {
             const auto rarity = static_cast<ItemRarity>(1 + index % 4);

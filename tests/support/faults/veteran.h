@@ -10,7 +10,8 @@ namespace tavo::test {
 
 inline constexpr int kVeteranLevel = 12;
 
-/// Gives the rig's player a level, riches, gear, a crafting order, a sale and an offer.
+/// Gives the rig's player a level, riches, gear, a place in the last leaderboard, a crafting order, a sale and an
+/// offer.
 void PrepareVeteran(GameRig& rig);
 
 /// One sound message of every kind that the server sends the rig's player, as JSON; the whole state comes first.
