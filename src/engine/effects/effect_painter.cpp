@@ -1,7 +1,6 @@
 #include "engine/effects/effect_painter.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/effects/effect_batch.h"
 #include "engine/effects/effect_visual.h"

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/selectable.h"
+#include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/scene_object.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/finger.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace tavo {
 

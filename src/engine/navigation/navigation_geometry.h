@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/geometry.h"
+#include "engine/core/math.h"
 
 namespace tavo {
 

@@ -2,7 +2,6 @@
 
 #include "engine/navigation/navigation_world.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/scene_object.h"
 
 namespace tavo {
 

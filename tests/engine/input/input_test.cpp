@@ -5,6 +5,7 @@
 #include "engine/input/finger_filter.h"
 #include "engine/input/screen_depth.h"
 #include "engine/input/tap_selector.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/environment.h"
 #include "engine/render/components/camera.h"
 #include "tests/support/engine_test.h"

@@ -13,6 +13,7 @@
 #include <Recast.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 

@@ -1,6 +1,5 @@
 #include "engine/render/gl/program.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <sstream>
