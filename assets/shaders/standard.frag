@@ -11,7 +11,6 @@ in vec3 vNormal;
 
 uniform sampler2D _MainTex;
 uniform float _Cutoff;
-uniform float _Alpha;
 
 void main() {
     vec3 light = vShaded.rgb + vSunlit.rgb * SunVisibility(vShadowPoint);
@@ -23,9 +22,6 @@ void main() {
     vec4 texel = texture(_MainTex, vUv);
     light *= ToLinear(texel.rgb);
     alpha *= texel.a;
-#endif
-#ifdef FADED
-    alpha *= _Alpha;
 #endif
 #ifdef _ALPHATEST_ON
     if (alpha <= _Cutoff) discard;
