@@ -2,9 +2,15 @@
 
 #include "engine/platform/files.h"
 #include "server/net/web_host.h"
+#include "server/session/dispatch.h"
 #include "server/session/front_desk.h"
 
 namespace tavo::server {
+
+void Exchange::Refuse(std::string reason, ErrorResponse::ErrorIdType id) {
+    Settled = true;
+    Replies = {Failure(id, std::move(reason))};
+}
 
 class LocalServer::Parts {
 public:

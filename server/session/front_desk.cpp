@@ -15,11 +15,6 @@ std::string WireText(const std::vector<MessagePtr>& messages) {
 
 }  // namespace
 
-void Exchange::Refuse(std::string reason, ErrorResponse::ErrorIdType id) {
-    Settled = true;
-    Replies = {Failure(id, std::move(reason))};
-}
-
 FrontDesk::FrontDesk(const World& world, const ServerOptions& options, Sender send)
     : world_(world), options_(options), send_(std::move(send)), players_(world, options.DataFolder, options.Seed) {}
 

@@ -22,6 +22,11 @@ public:
     /// From `min` to below `max`; `min` when that is empty.
     int Range(int min, int max);
     float Range(float min, float max) { return min + (max - min) * Value(); }
+    /// One entry of a list that is not empty.
+    template <class List>
+    const auto& Pick(const List& list) {
+        return list[static_cast<size_t>(Range(0, static_cast<int>(list.size())))];
+    }
 
 private:
     uint64_t state_;

@@ -34,7 +34,7 @@ void CloudsManager::OnFrame() {
 StepRoutine CloudsManager::SpawnClouds() {
     co_await NextFrame();
     for (int i = 0; i < MaxClouds && !CloudPrefabs.empty(); ++i) {
-        const ObjectTemplate& prefab = CloudPrefabs[Random::Shared().Range(0, static_cast<int>(CloudPrefabs.size()))];
+        const ObjectTemplate& prefab = Random::Shared().Pick(CloudPrefabs);
         const Vector3 place = RandomBetween(SpawnAreaCenter - SpawnArea / 2.0f, SpawnAreaCenter + SpawnArea / 2.0f);
         SceneObject& cloud = prefab.Instantiate(place, kNoRotation, &Object());
         cloud.SetLocalScale(RandomBetween(MinScale, MaxScale));

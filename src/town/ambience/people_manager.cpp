@@ -28,11 +28,6 @@ bool IsInView(Vector3 viewportPoint) {
     return within(viewportPoint.x) && within(viewportPoint.y) && viewportPoint.z > 0;
 }
 
-template <class T>
-const T& DrawOne(const std::vector<T>& choices) {
-    return choices[Random::Shared().Range(0, static_cast<int>(choices.size()))];
-}
-
 }  // namespace
 
 void PeopleManager::OnCreate() {
@@ -62,12 +57,13 @@ void PeopleManager::BuildingsUpdated(const std::vector<SpawnedBuildingData>& bui
 
 void PeopleManager::MakePool() {
     if (MaxPeasants != kNoCap) Population = std::min<int64_t>(Population, MaxPeasants);
+    const auto waitIndoors = [](SceneObject& walker) {
+        if (auto* agent = walker.Get<NavigationAgent>()) agent->SetEnabled(false);
+        if (auto* animator = walker.Get<InstancedAnimator>()) animator->PlaySpeed = kWalkerPlaySpeed;
+        walker.SetActive(false);
+    };
     for (int64_t i = 0; i < Population && !Peasants.empty(); ++i) {
-        PeasantsPool.emplace_back(DrawOne(Peasants).Instantiate(PeopleHolder.Get(), [](SceneObject& walker) {
-            if (auto* agent = walker.Get<NavigationAgent>()) agent->SetEnabled(false);
-            if (auto* animator = walker.Get<InstancedAnimator>()) animator->PlaySpeed = kWalkerPlaySpeed;
-            walker.SetActive(false);
-        }));
+        PeasantsPool.emplace_back(Random::Shared().Pick(Peasants).Instantiate(PeopleHolder.Get(), waitIndoors));
     }
     CanCheckPeasants = EnablePeople;
 }
@@ -144,7 +140,7 @@ void PeopleManager::RetireIfDone(SceneObject& walker) {
 }
 
 void PeopleManager::SendOff(SceneObject& walker) {
-    const Vector3 door = DrawOne(Entrances);
+    const Vector3 door = Random::Shared().Pick(Entrances);
     const Vector3 start = OnWalkableGround(door);
     const std::optional<Vector3> destination = DrawDestination(door, start);
     if (!destination) return;
@@ -164,7 +160,7 @@ std::optional<Vector3> PeopleManager::DrawDestination(Vector3 start, Vector3 wal
     std::ranges::sort(Entrances, {}, [=](Vector3 door) { return glm::distance(door, walkerPosition); });
     std::vector<Vector3> others(Entrances.begin(), nearest);
     std::erase(others, start);
-    return others.empty() ? std::nullopt : std::optional(DrawOne(others));
+    return others.empty() ? std::nullopt : std::optional(Random::Shared().Pick(others));
 }
 
 }  // namespace tavo

@@ -18,7 +18,7 @@ Team LivingWithin(const Team& team, Vector3 centre, float radius) {
 }
 
 Fighter RandomOf(const Team& team) {
-    return team.empty() ? nullptr : team[Random::Shared().Range(0, static_cast<int>(team.size()))];
+    return team.empty() ? nullptr : Random::Shared().Pick(team);
 }
 
 }  // namespace tavo
