@@ -5,6 +5,7 @@
 #include "arena/battle/fighter/character_behaviour.h"
 #include "arena/hub/result/arena_loading_manager.h"
 #include "base/money_counter.h"
+#include "engine/core/log.h"
 #include "engine/ui/draw/image.h"
 
 namespace tavo {
@@ -40,9 +41,10 @@ void ArenaLoadingManager::OnMatchEnded(bool victory, bool draw, const Team& team
                                        const BattleStatsRecorder& battleStats) {
     battle_ = FindComponent<BattleManager>();
     showsOutcome_ = true;
-    const char* decided = victory ? "Victory" : "Defeat";
+    const char* outcome = draw ? "Draw" : victory ? "Victory" : "Defeat";
+    Log::Info("The battle has ended: {}", outcome);
     outcome_.Stop();
-    outcome_ = StartRoutine(ShowOutcome(draw ? "Draw" : decided, teamA, teamB, &battleStats));
+    outcome_ = StartRoutine(ShowOutcome(outcome, teamA, teamB, &battleStats));
 }
 
 void ArenaLoadingManager::OnFrame() {
