@@ -6,6 +6,7 @@
 #include "server/rules/arena/gear.h"
 #include "server/rules/town/bonuses.h"
 #include "server/rules/town/land_grid.h"
+#include "server/rules/town/town.h"
 #include "server/rules/trade/trade.h"
 
 namespace tavo::server {
@@ -14,7 +15,7 @@ namespace {
 std::shared_ptr<Building> Erect(Player& player, int buildingId, Vector2Int root, int level,
                                 PlacementOrientation orientation) {
     const auto building = player.World.Buildings.Make(buildingId, level, root, orientation);
-    if (building->DirovBonus) building->DirovBonus->LastProcessingTime = player.Now;
+    StartDirov(*building, player.Now);
     player.Placements.push_back(building);
     return building;
 }

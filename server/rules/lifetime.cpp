@@ -16,9 +16,7 @@ void FoundTown(Player& player) {
     const World& world = player.World;
     player.Segments = Clone(world.Island.Segments);
     player.Placements = Clone(world.Island.Placements);
-    for (const auto& building : AllOf<Building>(player.Placements)) {
-        if (building->DirovBonus) building->DirovBonus->LastProcessingTime = player.Now;
-    }
+    for (const auto& building : AllOf<Building>(player.Placements)) StartDirov(*building, player.Now);
     for (const Visitor& visitor : world.Quests.Visitors) player.VisitorReturns[visitor.ObjectId] = player.Now;
     ApplyBonuses(player);
 

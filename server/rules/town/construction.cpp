@@ -30,7 +30,7 @@ void Commission(Player& player, Building& building) {
     Charge(player, price.With(building.RequiredItems));
 
     if (building.TimeToBeBuilt) building.CompletionTS = player.Now + *building.TimeToBeBuilt;
-    if (building.DirovBonus) building.DirovBonus->LastProcessingTime = building.CompletionTS.value_or(player.Now);
+    StartDirov(building, building.CompletionTS.value_or(player.Now));
 }
 
 void OnBuildingsChanged(Player& player) {

@@ -43,6 +43,10 @@ void BuildAndHarvest(Player& player) {
     player.Changed |= DataToUpdate::Inventory;
 }
 
+void StartDirov(Building& building, int64_t time) {
+    if (building.DirovBonus) building.DirovBonus->LastProcessingTime = time;
+}
+
 void GrowDirov(Player& player) {
     for (const auto& building : AllOf<Building>(player.Placements)) {
         if (!building->DirovBonus) continue;

@@ -21,6 +21,9 @@ std::shared_ptr<Building> RequireBuilding(const Player& player, Vector2Int root,
 int64_t BoughtSegments(const Player& player);
 int64_t NextSegmentPrice(const Player& player);
 
+/// Has a building's Dirov, if it yields any, grow from `time` on.
+void StartDirov(Building& building, int64_t time);
+
 /// These bring the town up to the player's present.
 void BuildAndHarvest(Player& player);
 void GrowDirov(Player& player);
