@@ -153,7 +153,10 @@ TEST_P(FaultyServerOnScreen, LeavesTheClientRunningAndListening) {
         // What the screen asks for on opening is answered wrongly too.
         test::Open(*this, GetParam(), [this] { HoldReplies(); });
         DeliverReplies();
-        if (test::Soaking() && visit == 0) PushWithEachPartNull();
+        if (test::Soaking() && visit == 0) {
+            PushWithEachPartNull();
+            PushWithEachNumberExtreme();
+        }
         for (int message = 0; message < messages; ++message) {
             PushSpoiled();
             LookOn();
