@@ -1,5 +1,6 @@
 #include "engine/terrain/water.h"
 
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/terrain/pattern_texture.h"
 
