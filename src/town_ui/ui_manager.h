@@ -205,6 +205,8 @@ private:
     /// Returns whether anything is on offer.
     bool ShowOrderBook(const KeshServer::AuctionsData& market) const;
     void ShowUserAuctions(const KeshServer::MessagePtr& reply) const;
+    /// Asks for the player's offers and shows them with the sales kept here.
+    void FetchUserAuctions();
     void OnOrderBook(int wantedAmount, const KeshServer::MessagePtr& reply);
     void OnUserAuctions(const KeshServer::MessagePtr& reply) const;
     void OnTraded(std::string_view eventName, const KeshServer::MessagePtr& reply);

@@ -191,6 +191,19 @@ TEST_P(Market, AFinishedSaleRaisesTheBadgeAndSurvivesARestart) {
     EXPECT_FALSE(player.SeesWidget("MyAuctionsTab/Notification"));
 }
 
+TEST_P(Market, ASaleShowsAtOnceOnTheOpenListOfOwnOffers) {
+    EnterTown();
+    OpenOn("Plank");
+    Sell("4", "12");
+    player.Tap("MyAuctionsTab");
+    player.WaitForText("x4");
+    Skip(120);
+    player.WaitForText("You have nothing on offer.");
+    EXPECT_THAT(player.Reads("Finished/Sale"), AllOf(HasSubstr("x4"), HasSubstr("48")));
+    EXPECT_FALSE(player.SeesWidget("MyAuctionsTab/Notification"));
+    EXPECT_FALSE(player.SeesWidget("Buttons/Market/Notification"));
+}
+
 TEST_P(Market, AQuestsMissingItemsAreEnteredAsTheAmountToBuy) {
     Prepare([](server::Player& saved) { saved.Orders.ActiveQuests.at(0)->RequiredItems = {{kPlankId, 26}}; });
     EnterTown();

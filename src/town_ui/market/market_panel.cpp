@@ -52,8 +52,13 @@ bool UiManager::IsSearching() const {
 }
 
 void UiManager::RefreshMarket() {
+    const std::shared_ptr<KeshServer::AuctionsData> before = LatestAuctionsData;
     KeshServer::ReplaceIfPresent(LatestAuctionsData, StaticManager::Instance()->LatestAuctionsData);
     KeshServer::ReplaceIfPresent(LatestOrderBook, OrEmpty(LatestAuctionsData).ViewData);
+    // A sale that the server reports while the player looks at their own offers shows at once, not on the next visit.
+    const bool sold = LatestAuctionsData != before && !OrEmpty(LatestAuctionsData).MyResults.empty();
+    const IngameUiLayout& widgets = Widgets();
+    if (sold && IsOpen(widgets.AHPanel) && IsOpen(widgets.AHMyAuctionsTab)) FetchUserAuctions();
 }
 
 void UiManager::CatchUpMarket() {
@@ -77,9 +82,12 @@ void UiManager::SelectAHTab(int tab) {
     for (int index = 0; const Ref<ui::Button>& button : widgets.AHTabButtons) {
         button->Face->SetSprite(index++ == tab ? ActiveTabSprite : InactiveTabSprite);
     }
-    if (tab != kMyAuctionsTab) return;
+    if (tab == kMyAuctionsTab) FetchUserAuctions();
+}
+
+void UiManager::FetchUserAuctions() {
     NetworkManager::Instance()->Send(KeshServer::GetUserAuctionsRequest(), WeakBind(this, &UiManager::OnUserAuctions));
-    widgets.AHUserResultsListView->SetItems(LocalStorage::AuctionResults::GetAuctionResults());
+    Widgets().AHUserResultsListView->SetItems(LocalStorage::AuctionResults::GetAuctionResults());
 }
 
 void UiManager::OnUserAuctions(const KeshServer::MessagePtr& reply) const {
