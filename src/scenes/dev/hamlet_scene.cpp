@@ -3,10 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/models/model.h"
 #include "engine/models/palette.h"
-#include "engine/render/components/camera.h"
-#include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "scenes/dev/dev_stage.h"
 #include "town/decoration/decoration.h"
 
 namespace tavo {
@@ -47,17 +46,8 @@ void AddHamletTrees(Scene& scene) {
 }
 
 void AddHamletGrounds(Scene& scene) {
-    scene.AddObject("Camera", [](SceneObject& object) {
-        object.SetEulerAngles({32, kHamletYaw, 0});
-        object.SetPosition(kUp - object.Forward() * 18.0f);
-        auto& camera = object.Add<Camera>();
-        camera.IsMain = true;
-        camera.FieldOfView = 40;
-    });
-    scene.AddObject("Sun", [](SceneObject& object) {
-        object.SetRotation(LookRotation(Lighting::Daylight(kHamletYaw).Sun.Direction));
-        object.Add<Light>().ShadowStrength = 1;
-    });
+    scene.AddObject("Camera", [](SceneObject& object) { AimAtMiddle(object, 32, kHamletYaw); });
+    scene.AddObject("Sun", [](SceneObject& object) { ShineAsByDay(object, kHamletYaw); });
     scene.AddObject("Green", [](SceneObject& object) { LoadModel("dev/green").AddTo(object); });
     AddHamletTrees(scene);
 }

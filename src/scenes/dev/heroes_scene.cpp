@@ -9,9 +9,9 @@
 #include "engine/models/model.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/light.h"
 #include "engine/scene/scenes.h"
 #include "scenes/arena/fighter_template.h"
+#include "scenes/dev/dev_stage.h"
 #include "scenes/kit/kit.h"
 
 namespace tavo {
@@ -119,9 +119,7 @@ Node ParadeControls(HeroParade& parade) {
 
 void BuildHeroesScene(Scene&) {
     LoadModel("dev/dais").Instantiate().SetLocalScale({40, 1, 40});
-    SceneObject& sun = SceneObject::Create("Sun");
-    sun.SetRotation(LookRotation(Lighting::Daylight(kParadeViewYaw).Sun.Direction));
-    sun.Add<Light>().ShadowStrength = 1;
+    ShineAsByDay(SceneObject::Create("Sun"), kParadeViewYaw);
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.IsMain = true;
     camera.FieldOfView = 21;

@@ -2,9 +2,9 @@
 
 #include "engine/models/model.h"
 #include "engine/render/components/atmosphere.h"
-#include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"
+#include "scenes/dev/dev_stage.h"
 #include "scenes/town/ambience/dressing.h"
 
 namespace tavo {
@@ -13,13 +13,7 @@ void BuildLightMapperScene(Scene& scene) {
     constexpr float kYaw = 190;
     constexpr float kSpacing = 6;
     const Lighting night = Lighting::Moonlight(kYaw);
-    scene.AddObject("Camera", [](SceneObject& object) {
-        object.SetEulerAngles({40, kYaw, 0});
-        object.SetPosition(kUp - object.Forward() * 18.0f);
-        auto& camera = object.Add<Camera>();
-        camera.IsMain = true;
-        camera.FieldOfView = 40;
-    });
+    scene.AddObject("Camera", [](SceneObject& object) { AimAtMiddle(object, 40, kYaw); });
     scene.AddObject("Moon", [&night](SceneObject& object) {
         object.SetRotation(LookRotation(night.Sun.Direction));
         auto& moon = object.Add<Light>();

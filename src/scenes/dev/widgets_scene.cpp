@@ -3,7 +3,7 @@
 #include "engine/models/model.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/light.h"
+#include "scenes/dev/dev_stage.h"
 #include "scenes/dev/widget_gallery.h"
 
 namespace tavo {
@@ -28,9 +28,7 @@ void BuildWidgetsScene(Scene&) {
         LoadModel("trees/oak").Instantiate(&islet).SetLocalPosition(place);
     }
 
-    SceneObject& sun = SceneObject::Create("Sun");
-    sun.SetRotation(LookRotation(Lighting::Daylight(kIsletViewYaw).Sun.Direction));
-    sun.Add<Light>().ShadowStrength = 1;
+    ShineAsByDay(SceneObject::Create("Sun"), kIsletViewYaw);
 
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.IsMain = true;
