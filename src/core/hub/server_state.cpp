@@ -9,11 +9,6 @@
 namespace tavo {
 namespace {
 
-template <class Part>
-void ReplaceIfPresent(KeshServer::List<Part>& held, const KeshServer::Nullable<KeshServer::List<Part>>& sent) {
-    if (sent.IsPresent()) held = sent;
-}
-
 void KeepMarketResults(const KeshServer::List<KeshServer::AuctionResult>& results) {
     LocalStorage::AuctionResults::AppendNew(results);
     const std::string_view unseenKey = Constants::Prefs::IngameNotifications::AuctionResultsNo;

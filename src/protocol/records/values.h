@@ -93,6 +93,12 @@ void ReplaceIfPresent(Nullable<T>& held, const Nullable<T>& part) {
     if (part.IsPresent()) held = part;
 }
 
+/// Into a held value that need not remember whether it was sent.
+template <class T>
+void ReplaceIfPresent(T& held, const Nullable<T>& part) {
+    if (part.IsPresent()) held = part;
+}
+
 /// Opts an enumeration in to `|` and HasFlag.
 template <class Enum>
 inline constexpr bool kIsFlags = false;
