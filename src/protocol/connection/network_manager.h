@@ -59,7 +59,6 @@ public:
     /// Of the current connection. Received bytes count once their messages are queued.
     uint64_t BytesSent() const { return bytesSent_; }
     uint64_t BytesReceived() const { return bytesReceived_; }
-    bool IsReconnecting() const { return Reconnecting; }
 
     /// While not connected a message is dropped, and its listener never called.
     void Send(const KeshServer::MessageWrapper& message);
