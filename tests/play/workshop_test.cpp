@@ -42,6 +42,16 @@ protected:
         player.Tap("OrderConfirmation/Button Accept");
     }
 
+    /// A rich player's open workshop with ten planks and then five in the queue.
+    void QueueTwoPlankOrders() {
+        Prepare(server::MakeRich);
+        OpenWorkshop();
+        Choose("Tier 1");
+        Choose("Plank");
+        Order("x10");
+        Order("x5");
+    }
+
     void Stock(int itemId, int64_t amount) {
         Prepare([=](server::Player& owner) { owner.Inventory.CraftedItems[itemId] = amount; });
     }
@@ -111,12 +121,7 @@ TEST_P(Workshop, TheConfirmationOffersWhatTheStockAllows) {
 }
 
 TEST_P(Workshop, AnOrderIsCancelledAndTheNextTakesItsPlace) {
-    Prepare(server::MakeRich);
-    OpenWorkshop();
-    Choose("Tier 1");
-    Choose("Plank");
-    Order("x10");
-    Order("x5");
+    QueueTwoPlankOrders();
     player.WaitForText("Orders: 2/3");
     CraftingOrderAdapter& queue = *Widgets().CraftingQueueListView;
     player.WaitUntil([&] { return queue.VisibleRows().at(0)->TimeLeft->GetText() == "00:37"; }, 4);
@@ -171,12 +176,7 @@ TEST_P(Workshop, CraftingFromThePopUpKeepsTheItemWhileTheWorkshopIsOpen) {
 }
 
 TEST_P(Workshop, APopUpLeftOpenThroughATurnShowsWhatItActsOn) {
-    Prepare(server::MakeRich);
-    OpenWorkshop();
-    Choose("Tier 1");
-    Choose("Plank");
-    Order("x10");
-    Order("x5");
+    QueueTwoPlankOrders();
     player.TapText("x10", "Queue");
     player.Turn();
     if (IsUpright()) player.Tap("Buttons/Crafting");
