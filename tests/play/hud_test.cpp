@@ -122,7 +122,7 @@ TEST_P(Hud, GainsFloatAwayFromTheirCountersAndEveryChangeIsReported) {
     player.Wait(0.4f);
     EXPECT_EQ(player.Reads("Gains"), "+1,500 +5 +3");
     const float rise = player.PointOf("Gains/Gain").y - player.PointOf("Counters/Coins").y;
-    EXPECT_GT(Orientation() == "Portrait" ? rise : -rise, 40);
+    EXPECT_GT(IsUpright() ? rise : -rise, 40);
     player.Screenshot("gains-" + Orientation());
     player.Wait(1);
     EXPECT_TRUE(std::ranges::none_of(test::ObjectsAt("Gains/Gain"), &SceneObject::IsActive));

@@ -196,9 +196,9 @@ TEST_P(Profile, TheLastResultShowsForAWeek) {
 
 TEST_P(Profile, EveryPanelFitsTheScreen) {
     const auto look = [&](std::string_view name) {
-        const std::vector<glm::ivec2> sizes = Orientation() == "Landscape"
-                                                  ? std::vector<glm::ivec2>{{2400, 1080}, {1024, 768}, {1280, 720}}
-                                                  : std::vector<glm::ivec2>{{720, 1280}};
+        const std::vector<glm::ivec2> sizes = IsUpright()
+                                                  ? std::vector<glm::ivec2>{{720, 1280}}
+                                                  : std::vector<glm::ivec2>{{2400, 1080}, {1024, 768}, {1280, 720}};
         for (const glm::ivec2 size : sizes) {
             player.Resize(size.x, size.y);
             EXPECT_THAT(test::AuditLayout(), testing::IsEmpty()) << name << " at " << size.x;

@@ -70,7 +70,7 @@ TEST_P(Tutorial, TheWalkthroughLeadsToAFirstOrderAndPlaysOnce) {
     EXPECT_EQ(LocalSettings::GetInt("QuestTutorialIndex"), 1);
     player.WaitForText("Welcome to the island");
     player.Tap("News/Close");
-    EXPECT_EQ(KeshServer::Utilities::IsLandscape(), Orientation() == "Landscape");
+    EXPECT_EQ(KeshServer::Utilities::IsLandscape(), !IsUpright());
     EXPECT_FALSE(ScreenTurns());
 
     FollowToTheQuests();
@@ -156,7 +156,7 @@ TEST_P(Tutorial, EachFeatureIsExplainedWhenItIsFirstMet) {
     expectHint("By clicking the info button", "builder");
     UiManager::Instance()->FilterBuildings(1);
     expectNoHint();
-    player.Tap(Orientation() == "Landscape" ? "BuilderPanel/Close" : "Buttons/Crafting");
+    player.Tap(IsUpright() ? "Buttons/Crafting" : "BuilderPanel/Close");
 
     player.Tap("Buttons/Quests");
     for (int opening = 1; opening <= 3; ++opening) {

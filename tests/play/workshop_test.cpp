@@ -18,7 +18,6 @@ constexpr int kWheelId = 10;
 
 class Workshop : public test::EitherWayUp {
 protected:
-    static bool IsUpright() { return Orientation() == "Portrait"; }
     static const IngameUiLayout& Widgets() { return UiManager::Instance()->Widgets(); }
 
     void OpenWorkshop() {

@@ -12,11 +12,12 @@ namespace tavo::test {
 class EitherWayUp : public GameFixture, public testing::WithParamInterface<std::string> {
 protected:
     EitherWayUp() {
-        if (Orientation() == "Portrait") std::swap(options.Size.x, options.Size.y);
+        if (IsUpright()) std::swap(options.Size.x, options.Size.y);
     }
 
     /// The one that the game starts in: "Landscape" or "Portrait".
     static const std::string& Orientation() { return GetParam(); }
+    static bool IsUpright() { return Orientation() == "Portrait"; }
 };
 
 }  // namespace tavo::test
