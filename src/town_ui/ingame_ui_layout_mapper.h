@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/orientation.h"
 #include "town_ui/builder/builder_widgets.h"
 #include "town_ui/hud/hud_widgets.h"
@@ -32,6 +34,8 @@ public:
     Ref<ui::Rectangle> LoadingTilesHolder;
 
     const IngameUiLayout& Current() const { return KeshServer::Utilities::IsLandscape() ? L : P; }
+    /// For a change that has to hold whichever way the screen turns next.
+    std::array<const IngameUiLayout*, 2> Both() const { return {&L, &P}; }
 };
 
 }  // namespace tavo

@@ -82,7 +82,7 @@ void UiManager::LeaveArena() {
 
 void UiManager::ShowArenaTopBar(bool arena) {
     // The screen may have turned by the time the player comes back, so both layouts follow.
-    for (const IngameUiLayout* layout : {&LayoutMapper->L, &LayoutMapper->P}) {
+    for (const IngameUiLayout* layout : LayoutMapper->Both()) {
         SetShown(layout->ArenaTopHolder, arena);
         SetShown(layout->TopButtonHolder, !arena);
     }

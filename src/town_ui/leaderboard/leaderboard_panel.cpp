@@ -60,7 +60,7 @@ void UiManager::OnLeaderboard(const KeshServer::MessagePtr& reply) {
     const KeshServer::Leaderboard& board = *update->LeaderboardData->ActiveLeaderboard;
 
     // The screen may have turned since the request.
-    for (const IngameUiLayout* layout : {&LayoutMapper->L, &LayoutMapper->P}) {
+    for (const IngameUiLayout* layout : LayoutMapper->Both()) {
         ShowRanking(*layout, board);
         ShowLastResult(*layout, update->LeaderboardData->LastResults.get());
     }

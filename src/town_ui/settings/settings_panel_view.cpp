@@ -27,7 +27,7 @@ void SettingsPanelView::SetControls(const SettingsControls& controls) {
 }
 
 void SettingsPanelView::SetSlidersMaxValue(int maxValue) {
-    for (const SettingsWidgets* widgets : {&LayoutMapper->L, &LayoutMapper->P}) {
+    for (const SettingsWidgets* widgets : LayoutMapper->Both()) {
         widgets->TreesSlider->SetMaxValue(static_cast<float>(maxValue));
         widgets->PeopleSlider->SetMaxValue(static_cast<float>(maxValue));
     }
