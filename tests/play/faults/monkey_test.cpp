@@ -65,9 +65,12 @@ protected:
         }
     }
 
-    /// A player who has been shown the login panel signs in again.
+    /// A player who has been shown the login panel signs in, and waits for the town, so that the state that the
+    /// server sends on signing in cannot arrive after the HUD is tried.
     void SignIn() {
-        if (Hub().LoginPanel->IsActive()) player.Tap("Play Games Login");
+        if (!Hub().LoginPanel->IsActive()) return;
+        player.Tap("Play Games Login");
+        WaitForTown();
     }
 
     void MakeServerMoody() {
