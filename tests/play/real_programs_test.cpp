@@ -1,4 +1,7 @@
+#include <chrono>
 #include <csignal>
+#include <regex>
+#include <thread>
 
 #include "engine/platform/files.h"
 #include "tests/support/faults/screens.h"
@@ -114,13 +117,24 @@ protected:
         Run(std::move(command)).Finish();
     }
 
+    /// Xvfb names the display it took on a line of its own, after a complaint about each one that another server held.
+    static std::string DisplayOf(const test::Process& screen) {
+        static const std::regex kNumberLine{R"((?:^|\n)(\d+)\n)"};
+        for (int waits = 0; waits < 600; ++waits) {
+            const std::string output = screen.Output();
+            if (std::smatch number; std::regex_search(output, number, kNumberLine)) return ":" + number[1].str();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        throw std::runtime_error("Xvfb named no display:\n" + screen.Output());
+    }
+
     std::string display;
 };
 
 TEST_F(RealPrograms, PlayTheFirstMinutesSurviveAKilledServerAndKeepEverything) {
     const Route route = Rehearse();
     test::Process screen = Run({"Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", "-noreset"});
-    display = ":" + screen.Printed("");
+    display = DisplayOf(screen);
     test::Process firstServer = RunServer("0", "0");
     test::Process game = RunGame(firstServer);
     ASSERT_TRUE(game.WaitForOutput("Running")) << game.Output();
