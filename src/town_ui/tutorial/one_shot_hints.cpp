@@ -98,7 +98,7 @@ void TutorialManager::OnCraftableSelect(ui::Rectangle& container) {
 
 void TutorialManager::OnBuildingsPanelShowing() {
     if (!IsFirstTime(HintKeys::BuildingsPanelInfoTutorial)) return;
-    Show({"By clicking the info button\nyou can check out each building's\nrequirements and bonuses",
+    Show({"By clicking the info button\nyou can check out each buildings\nrequirements and bonuses",
           HintTargets::BuildingInfoButton, kHintDelay});
 }
 

@@ -21,9 +21,9 @@ struct WalkthroughStep {
 /// In the order of TutorialManager::Step.
 constexpr std::array<WalkthroughStep, 6> kWalkthrough{{
     {.Text = "Welcome, Sire\nWe shall do a quick tutorial\non questing and crafting!"},
-    {.Text = "Let's start by checking our available quests!", .Target = HintTargets::QuestsButton},
+    {.Text = "Lets start by checking our available quests!", .Target = HintTargets::QuestsButton},
     {.Text = "Select this item", .Target = HintTargets::FirstQuestItem, .Delay = 0.4f, .CopyListeners = true},
-    {.Text = "You can either craft the item or\nsearch the item in the market.\nFor now let's go ahead and craft it",
+    {.Text = "You can either craft the item or\nsearch the item in the market.\nFor now lets go ahead and craft it",
      .Target = HintTargets::CraftItemButton,
      .Delay = 0.2f,
      .ForceBellow = true},
