@@ -97,6 +97,23 @@ TEST_F(BuffsAndAfflictionsTest, AnAuraEndsForEveryoneWithItsSource) {
     EXPECT_EQ(Take(A(1), 90, kStrike), 90);
 }
 
+/// Counts its updates.
+struct TallyBuff : ArenaBuff {
+    void Update() override { ++Updates; }
+    int Updates = 0;
+};
+
+TEST_F(BuffsAndAfflictionsTest, AnAuraThatEndsLetsTheEffectsAfterItUpdateInTheSameFrame) {
+    AddEffect<AuraOfHeavensBuff>(A(1), unseen, A(0), *A(1).SkillMan, KeshServer::UpdatedCharacterAttributes{});
+    const TallyBuff& next = AddEffect<TallyBuff>(A(1));
+    const TallyBuff& later = AddEffect<TallyBuff>(A(1));
+    Take(A(0), 5000);
+    Step();
+    EXPECT_EQ(A(1).SkillMan->ActiveBuffs.size(), 2);
+    EXPECT_EQ(next.Updates, 1);
+    EXPECT_EQ(later.Updates, 1);
+}
+
 TEST_F(BuffsAndAfflictionsTest, PoisonStacksForEachPoisonerAndTicksPastItsExpiry) {
     const auto poisonWith = [&](CharacterBehaviour& poisoner, int hits) {
         AddEffect<PoisonWeaponBuff>(poisoner, EffectPool(), EffectPool(), poisoner, 9.0f, Poison{4, 3, 2.5f});

@@ -8,12 +8,24 @@
 namespace tavo {
 namespace {
 
-/// A hook may deal damage that comes back and changes the list, so this walks by index and holds on to each effect.
+/// A hook may deal damage that comes back and changes the list, so this walks by index and holds on to each effect:
+/// an effect added meanwhile is visited too, and a list emptied meanwhile (its bearer died) ends the walk. Taking one
+/// effect out would let the next slip by; none leaves that way during these hooks, only in `Update`.
 template <class Effect>
 void ForEachEffect(const std::vector<std::shared_ptr<Effect>>& effects, const auto& visit) {
     for (size_t i = 0; i < effects.size(); ++i) {
         const std::shared_ptr<Effect> effect = effects[i];
         visit(*effect);
+    }
+}
+
+/// Updates every effect listed when the walk begins, in list order, but for those that have left the list by their
+/// turn (an aura takes itself out; a death empties the list). One added meanwhile waits for the next frame.
+template <class Effect>
+void UpdateEach(const std::vector<std::shared_ptr<Effect>>& effects) {
+    const std::vector<std::shared_ptr<Effect>> listed = effects;
+    for (const auto& effect : listed) {
+        if (std::ranges::find(effects, effect) != effects.end()) effect->Update();
     }
 }
 
@@ -39,7 +51,8 @@ void SkillManager::CheckBuffsDebuffs() {
     const auto hasExpired = [now](const auto& effect) { return effect->HasExpired(now); };
     std::erase_if(ActiveBuffs, hasExpired);
     std::erase_if(ActiveAfflictions, hasExpired);
-    ForEachEffect(*this, [](ArenaEffect& effect) { effect.Update(); });
+    UpdateEach(ActiveBuffs);
+    UpdateEach(ActiveAfflictions);
 }
 
 void SkillManager::ClearBuffs() {
