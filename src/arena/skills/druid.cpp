@@ -149,6 +149,7 @@ struct DruidSkill7 final : Spell {
         ShowAt(Spot::FoeFeet, StarfallVFX).HideAfter(4);
         const auto stun = std::make_shared<StarFallAffliction>(AtLevel(StunDuration));
         After(0.5f, [hit = ValueAs(kSpell), currentTarget = Foe(), stun] {
+            if (!currentTarget) return;
             hit.Land(currentTarget);
             currentTarget->SkillMan->ActiveAfflictions.push_back(stun);
         });

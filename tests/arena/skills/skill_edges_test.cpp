@@ -106,6 +106,16 @@ TEST_F(SkillEdgesTest, ACastThatOutlivesTheLastFoeEndsHarmlessly) {
     }
 }
 
+TEST_F(SkillEdgesTest, AStarThatFallsWhereItsFoeWasGoneStrikesNobody) {
+    Set(607, Kit::Bow);
+    ASSERT_TRUE(RunToRelease());
+    // Taken out of the battle as well, which does not expect a fighter to vanish.
+    Of(Foe).Object().Destroy();
+    battle->TeamB.erase(battle->TeamB.begin());
+    Run(1);
+    EXPECT_TRUE(blows.empty());
+}
+
 TEST_F(SkillEdgesTest, AVanishEndsBehindTheLineAndTheDeadStayOffTheMesh) {
     for (const bool dies : {false, true}) {
         Set(403, Kit::TwoSwords);
