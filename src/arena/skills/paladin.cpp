@@ -63,7 +63,8 @@ struct Aura : PassiveClassSkill {
 
     Aura(const SkillSetup& setup, Vfx glow) : PassiveClassSkill(setup), AuraVFX(LoadEffect(glow)) {}
 
-    /// Adds the armour and the magic resistance to `bonuses`.
+    /// Gives every ally, the caster included, an aura of `bonuses` with its armour and magic resistance set to this
+    /// skill's level values.
     void Bestow(KeshServer::UpdatedCharacterAttributes bonuses) const {
         bonuses.Armor = AtLevel(BonusArmor);
         bonuses.MagicResistance = AtLevel(BonusMR);

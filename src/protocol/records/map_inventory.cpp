@@ -52,7 +52,8 @@ void MapInventory::AddResources(const ResourceAmounts& resources) {
     ResourcesAmount.resize(std::max(ResourcesAmount.size(), kResourceCount));
     for (size_t index = 0; index < ResourcesAmount.size(); ++index) {
         const int64_t sum = SaturatingAdd(ResourcesAmount[index], ValueAt(resources, index));
-        ResourcesAmount[index] = std::min(sum, ValueAt(ResourcesLimit, index));
+        // A stock that the server sent no limit for has none.
+        ResourcesAmount[index] = index < ResourcesLimit.size() ? std::min(sum, ResourcesLimit[index]) : sum;
     }
 }
 

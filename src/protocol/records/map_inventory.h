@@ -25,7 +25,7 @@ struct MapInventory {
     bool CanCraftItem(const CraftableItem& item, int64_t amount) const;
     /// 0 for an item that needs nothing.
     int64_t HowManyCanCraft(const CraftableItem& item) const;
-    /// Adds to each stock, then lowers it to its limit.
+    /// Adds to each stock, then lowers it to its limit where it has one.
     void AddResources(const ResourceAmounts& resources);
 
     void Fields(auto& field) {

@@ -56,6 +56,10 @@ TEST(RecordRules, AddedResourcesStopAtTheLimit) {
     auto inventory = FromWire<MapInventory>(R"({"ResAmo":[1,90],"ResLim":[10,50,7]})");
     inventory.AddResources({2, 0, INT64_MAX, 4});
     EXPECT_THAT(inventory.ResourcesAmount, ElementsAre(3, 50, 7));
+
+    auto unlimited = FromWire<MapInventory>(R"({"ResAmo":[1,90,30],"ResLim":[10]})");
+    unlimited.AddResources({20, 5});
+    EXPECT_THAT(unlimited.ResourcesAmount, ElementsAre(10, 95, 30)) << "a stock without a limit keeps what it has";
 }
 
 TEST(RecordRules, AQuestIsTheFirstWithExactlyItsId) {

@@ -64,7 +64,9 @@ protected:
     void WindUp(Spot spot, const EffectObject& effect, float delay);
     Vector3 LeftHand() const;
 
-    Fighter Target;  ///< Whom the engine chose a heal for.
+    /// Whom the engine chose when it selected this skill (the ally to heal or shield), or, for a guardian's chain,
+    /// the fighter that the release links to the caster.
+    Fighter Target;
 
 private:
     CastAnimation animation_;
