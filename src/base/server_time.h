@@ -9,7 +9,8 @@ namespace tavo::KeshServer::Utilities {
 /// Takes `serverTime` as the present, unless it is the timestamp already seen last.
 void SyncTime(int64_t serverTime);
 
-/// The server's present. Away from the engine's thread it is the device's.
+/// The server's present, on any thread. Away from the engine's thread it follows the device's system clock rather
+/// than the engine's, which a test may have set.
 int64_t GetCurrentTS();
 
 /// The date and time in the device's time zone.

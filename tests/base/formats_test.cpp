@@ -1,8 +1,12 @@
+#include <ctime>
 #include <limits>
+#include <thread>
 
 #include "base/number_formats.h"
 #include "base/server_time.h"
 #include "base/time_formats.h"
+#include "protocol/records/leaderboard.h"
+#include "protocol/records/quests.h"
 #include "tests/support/engine_test.h"
 
 namespace tavo::KeshServer {
@@ -22,6 +26,31 @@ TEST_F(Formats, ServerTimeFollowsTheDeviceBetweenDistinctTimestamps) {
     Utilities::SyncTime(std::numeric_limits<int64_t>::max());
     engine.Step(5);
     EXPECT_EQ(Utilities::GetCurrentTS(), std::numeric_limits<int64_t>::max());
+}
+
+/// Runs `read` on a thread of its own, as the socket's thread reads records.
+template <class Read>
+auto AwayFromTheEngine(Read read) {
+    decltype(read()) value{};
+    std::thread([&] { value = read(); }).join();
+    return value;
+}
+
+TEST_F(Formats, RecordsMadeOnAnyThreadTakeTheServersTime) {
+    constexpr int64_t kServerTime = 2'000'000'000;
+    Utilities::SyncTime(kServerTime);
+    EXPECT_NEAR(AwayFromTheEngine(Utilities::GetCurrentTS), kServerTime, 2);
+    EXPECT_NEAR(AwayFromTheEngine([] { return OrderQuest{}.TimeCreated; }), kServerTime, 2);
+    EXPECT_NEAR(AwayFromTheEngine([] { return MapQuest{}.TimeCreated; }), kServerTime, 2);
+    EXPECT_NEAR(AwayFromTheEngine([] { return LeaderboardResult{}.Created; }), kServerTime, 2);
+}
+
+TEST(ServerTime, StartsAfreshWithEachEngine) {
+    {
+        const Engine engine;
+        Utilities::SyncTime(2'000'000'000);
+    }
+    EXPECT_NEAR(AwayFromTheEngine(Utilities::GetCurrentTS), std::time(nullptr), 2);
 }
 
 TEST_F(Formats, Countdowns) {
