@@ -67,7 +67,7 @@ TEST_F(SceneFlow, GoesFromTownThroughTwoBattlesAndBack) {
     Screen::SetWindowSize({720, 1280});
     flow.LoadArenaMain();
     EXPECT_EQ(hub.LoadingText->GetText(), "Loading Arena");
-    flow.LoadArenaDungeon([] { ADD_FAILURE() << "a change during another is ignored"; });
+    flow.LoadArenaDungeon([] { ADD_FAILURE() << "a change during another is refused"; });
     Finish(TavoScenes::ArenaMain);
     EXPECT_TRUE(KeshServer::Utilities::IsLandscape());
 
@@ -87,6 +87,22 @@ TEST_F(SceneFlow, GoesFromTownThroughTwoBattlesAndBack) {
     Finish(TavoScenes::Map);
     EXPECT_FALSE(KeshServer::Utilities::IsLandscape());
     EXPECT_EQ(hub.LoadingPanel->Get<ui::FadeGroup>()->Alpha, 1) << "a later reconnect shows it without a fade";
+}
+
+TEST_F(SceneFlow, ABattleAskedForDuringAnotherChangeIsRefusedAndSaysSo) {
+    int refusals = 0;
+    flow.OnLoadFailed.Add([&] { ++refusals; });
+    flow.LoadArenaMain();
+    flow.LoadArenaDungeon([] { ADD_FAILURE() << "a change during another is refused"; });
+    EXPECT_EQ(refusals, 1);
+    Finish(TavoScenes::ArenaMain);
+
+    flow.LoadArenaDungeon();
+    flow.UnloadDungeon([] { ADD_FAILURE() << "the battle is still loading"; });
+    flow.LoadArenaMain();
+    EXPECT_EQ(refusals, 2) << "the town's button waits for nothing";
+    Finish(TavoScenes::ArenaDungeon1);
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_F(SceneFlow, AFailedLoadReturnsToWhereItStarted) {

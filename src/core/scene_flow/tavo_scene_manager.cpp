@@ -54,12 +54,15 @@ void TavoSceneManager::LeaveArenaMain() {
     if (ActiveScene == TavoScenes::ArenaMain) Begin(LeaveLobby());
 }
 
+// The battle's callers wait for the callback, and so are told when it will not come.
+
 void TavoSceneManager::LoadArenaDungeon(std::function<void()> callback) {
-    Begin(EnterBattle(std::move(callback)));
+    if (!Begin(EnterBattle(std::move(callback)))) OnLoadFailed();
 }
 
 void TavoSceneManager::UnloadDungeon(std::function<void()> callback) {
-    if (EngineState<Scenes>().Active().Path() != LobbyPath()) Begin(LeaveBattle(std::move(callback)));
+    if (EngineState<Scenes>().Active().Path() == LobbyPath()) return;
+    if (!Begin(LeaveBattle(std::move(callback)))) OnLoadFailed();
 }
 
 void TavoSceneManager::LeaveArenaDungeonGoToLobby() {
@@ -68,8 +71,10 @@ void TavoSceneManager::LeaveArenaDungeonGoToLobby() {
     LoadArenaMain();
 }
 
-void TavoSceneManager::Begin(StepRoutine change) {
-    if (!IsChangingScene()) change_ = StartRoutine(std::move(change));
+bool TavoSceneManager::Begin(StepRoutine change) {
+    if (IsChangingScene()) return false;
+    change_ = StartRoutine(std::move(change));
+    return true;
 }
 
 void TavoSceneManager::EndWith(const std::function<void()>& callback) {

@@ -33,14 +33,15 @@ protected:
 };
 
 /// Moves the player between the town, which stays loaded, the arena's lobby and a battle. A change that is asked for
-/// during another is ignored; the callbacks run when theirs is over, so they may ask for the next.
+/// during another is refused, for the one under way decides where the player ends up; the callbacks run when theirs
+/// is over, so they may ask for the next.
 class TavoSceneManager : public InstancedManager<TavoSceneManager> {
 public:
     TavoScenes ActiveScene = TavoScenes::None;
     Ref<TopBarSwitch> TopBars;
 
-    /// A scene could not be loaded, so no callback will come. A failed battle leads back to the lobby, a failed lobby
-    /// to the town.
+    /// No callback will come: a scene could not be loaded, or a battle was asked for, or its scene to be unloaded,
+    /// during another change. A failed battle leads back to the lobby, a failed lobby to the town.
     Event<> OnLoadFailed;
 
     bool IsChangingScene() const { return change_.IsRunning(); }
@@ -57,7 +58,8 @@ public:
     void OnCreate() override { ActiveScene = TavoScenes::Map; }
 
 private:
-    void Begin(StepRoutine change);
+    /// False when another change is under way, and `change` is dropped.
+    bool Begin(StepRoutine change);
     void EndWith(const std::function<void()>& callback);
 
     StepRoutine EnterLobby();
