@@ -7,11 +7,12 @@
 
 namespace tavo {
 
-/// The simpler manager base: no duplicate check, and Instance keeps working after a manager was destroyed.
+/// The simpler manager base: no duplicate check, and Instance keeps working after a manager was destroyed. Main thread
+/// only, like every EngineState, so Instance needs no lock.
 template <class T>
 class Singleton : public Component, private NotCopied {
 public:
-    /// The first active `T` of the scenes, or else a new one that survives scene loads.
+    /// The first active `T` of the scenes, which stays in its scene, or else a new one that survives scene loads.
     static T* Instance() {
         Ref<T>& instance = EngineState<Statics>()._instance;
         if (!instance) instance = FindComponent<T>();

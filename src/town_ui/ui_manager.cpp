@@ -68,7 +68,7 @@ void UiManager::UpdateUi(bool instant) {
 
     RefreshProfile();
     RefreshWorkshop();
-    RefreshBuilder();
+    CopyAvailableBuildings();
     RefreshQuests();
     RefreshMarket();
 

@@ -88,7 +88,9 @@ public:
     void OnCraftingQueueNotify();
 
     // builder/
-    /// `filter` is a BuildingFilter.
+    /// `filter` is a BuildingFilter. Only this fills the builder's list: when the panel opens or closes, when a filter
+    /// is chosen and after the server confirmed a placement or a move. Between those an open list keeps what it was
+    /// given, and a tap on a cell asks afresh whether it may be built.
     void FilterBuildings(int filter);
     void OnBuildingPlaced() override { FilterBuildings(BuildingsActiveFilter); }
 
@@ -181,7 +183,8 @@ private:
     TownHints::TargetSearch SearchFor(Ref<ui::Button> IngameUiLayout::* button);
 
     // builder/
-    void RefreshBuilder();
+    /// Takes the hub's catalogue, by the level that each entry requires; the list shows it at the next filtering.
+    void CopyAvailableBuildings();
     void FillBuilderList() const;
 
     // workshop/

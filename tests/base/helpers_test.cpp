@@ -54,6 +54,25 @@ TEST_F(Helpers, TheFirstManagerOfASceneOutlivesItsDuplicateAndTheScene) {
     EXPECT_EQ(first, SampleManager::Instance());
 }
 
+TEST_F(Helpers, ASingletonTakesTheFirstOfASceneAsItIsAndLeavesItToTheScene) {
+    const Scene& persistent = EngineState<Scenes>().Persistent();
+    const size_t persistentObjects = persistent.TopObjects().size();
+    Ref<SampleSingleton> first;
+    EngineState<Scenes>().LoadNow("Town", [&](Scene& scene) {
+        first = scene.AddObject("First").Add<SampleSingleton>();
+        scene.AddObject("Second").Add<SampleSingleton>();
+    });
+    EXPECT_EQ(SampleSingleton::Instance(), first.Get());
+    EXPECT_EQ(first->Object().Name(), "First");
+    EXPECT_EQ(persistent.TopObjects().size(), persistentObjects);
+
+    EngineState<Scenes>().Unload("Town");
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(SampleSingleton::IsDestroy());
+    EXPECT_EQ(SampleSingleton::Instance()->Object().Name(), "(singleton) SampleSingleton");
+}
+
 TEST_F(Helpers, APoolHandsOutItsFirstInactiveEntry) {
     Utilities::ObjectPool pool(2);
     Utilities::FillPool(pool, ObjectTemplate("Spark", {}), nullptr, true);

@@ -10,6 +10,7 @@
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_behaviour.h"
 #include "town/buildings/buildings_manager.h"
+#include "town_ui/builder/buildings_adapter.h"
 #include "town_ui/ui_manager.h"
 
 namespace tavo {
@@ -253,9 +254,53 @@ TEST_P(BuildingByTouch, ALockedOrUnaffordableBuildingStartsNoPreview) {
         owner.Changed |= KeshServer::DataToUpdate::User;
     });
     player.Step(2);
-    EXPECT_EQ(test::ObjectsShowing("Cottage").at(0)->Get<ui::Text>()->GetText(), "<color=red>Cottage</color>");
+    const auto cottageName = [] { return test::ObjectsShowing("Cottage").at(0)->Get<ui::Text>()->GetText(); };
+    EXPECT_EQ(cottageName(), "Cottage") << "the open list keeps what it was given";
+    player.Tap("Buildings/Building");
+    EXPECT_FALSE(player.SeesWidget("Placement")) << "the tap asks about the coins of now";
+
+    player.Tap(IsUpright() ? "Buttons/Crafting" : "BuilderPanel/Close");
+    player.Tap("Buttons/Build");
+    EXPECT_EQ(cottageName(), "<color=red>Cottage</color>");
     player.Tap("Buildings/Building");
     EXPECT_FALSE(player.SeesWidget("Placement"));
+}
+
+TEST_P(BuildingByTouch, TheOpenBuilderIsFilledWhenItOpensAndAfterAConfirmedPlacementOrMoveOnly) {
+    using Items = KeshServer::List<Building>;
+    Enter();
+    // What the list was last given; it is left empty, so that a refill shows.
+    const auto taken = [] {
+        BuildingsAdapter& list = *UiManager::Instance()->Widgets().BuildingsListView;
+        Items items = list.Data;
+        list.SetItems({});
+        return items;
+    };
+    const testing::Matcher<Items> housingOnly =
+        testing::AllOf(testing::Not(testing::IsEmpty()),
+                       testing::Each(testing::Pointee(testing::Field(&Building::Population, testing::NotNull()))));
+    // In landscape the builder makes way for the preview, and a closed one is not filled.
+    const testing::Matcher<Items> ifOpen = IsUpright() ? housingOnly : testing::IsEmpty();
+
+    player.Tap("Buttons/Build");
+    EXPECT_THAT(taken(), testing::Not(testing::IsEmpty())) << "opening";
+    Prepare([](server::Player& owner) { owner.Changed |= KeshServer::DataToUpdate::Quests; });
+    player.Step(2);
+    EXPECT_THAT(taken(), testing::IsEmpty()) << "a message that changes nothing that it shows";
+
+    player.Tap("Filters/Housing");
+    player.Tap("Buildings/Building");
+    EXPECT_THAT(taken(), housingOnly) << "a filter";
+    DragBy({-3, 0, 5});
+    player.Tap("ConfirmationPanel/Build");
+    player.WaitUntil([] { return Spawned().size() == 2; });
+    EXPECT_THAT(taken(), ifOpen) << "a confirmed placement";
+
+    const Vector2Int before = Spawned().back().Position;
+    StartMoving();
+    player.Tap("ConfirmationPanel/Build");
+    player.WaitUntil([before] { return Spawned().size() == 2 && Spawned().back().Position != before; });
+    EXPECT_THAT(taken(), ifOpen) << "a confirmed move, under the filter in use";
 }
 
 class BuildingPanels : public test::GameFixture {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 
-#include "engine/time/step_routine.h"
 #include "protocol/messages/data_update.h"
 
 // What the state hub needs from the layers above it. The town scene connects them; any may be missing.
@@ -26,15 +24,6 @@ public:
 
 protected:
     ~PlacementBuilder() = default;
-};
-
-class AnimationBundleLoader {
-public:
-    /// Loads the townsfolk's baked animations.
-    virtual StepRoutine LoadAnimationBundle(std::filesystem::path path) = 0;
-
-protected:
-    ~AnimationBundleLoader() = default;
 };
 
 class TownInterface {

@@ -1,5 +1,6 @@
 #include "core/hub/static_manager.h"
 
+#include "core/animation/instanced_animator_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/config.h"
 #include "engine/platform/environment.h"
@@ -49,7 +50,7 @@ void StaticManager::FindWidgets() {
 }
 
 void StaticManager::LoadAssets() {
-    if (TownsfolkAnimations) StartRoutine(TownsfolkAnimations->LoadAnimationBundle(AssetPath("animationtexture")));
+    StartRoutine(InstancedAnimatorManager::Instance()->LoadAnimationBundle(AssetPath("animationtexture")));
 }
 
 void StaticManager::SetServer(const std::string& address, const std::string& userId) {

@@ -47,7 +47,6 @@ public:
 
     Ref<TerrainBuilder> Terrain;
     Ref<PlacementBuilder> Buildings;  ///< Without one, the first map completes at once.
-    Ref<AnimationBundleLoader> TownsfolkAnimations;
     Ref<TownInterface> Interface;
     Ref<TownGuide> Guide;
 

@@ -36,10 +36,6 @@ void PeopleManager::OnCreate() {
     if (!PeopleHolder) PeopleHolder = Object().AddChild("People");
 }
 
-StepRoutine PeopleManager::LoadAnimationBundle(std::filesystem::path path) {
-    return BakedAnimations::LoadBundle(std::move(path));
-}
-
 void PeopleManager::BuildingsUpdated(const std::vector<SpawnedBuildingData>& buildings) {
     MainCamera = Camera::Main();
     Entrances.clear();

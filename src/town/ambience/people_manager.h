@@ -7,14 +7,14 @@
 
 #include "base/instanced_manager.h"
 #include "base/pools.h"
-#include "core/hub/hub_links.h"
 #include "engine/render/components/camera.h"
+#include "engine/time/step_routine.h"
 #include "town/buildings/town_links.h"
 
 namespace tavo {
 
 /// Sends a fixed pool of townsfolk from door to door, and animates those that the camera sees.
-class PeopleManager : public InstancedManager<PeopleManager>, public TownsfolkHomes, public AnimationBundleLoader {
+class PeopleManager : public InstancedManager<PeopleManager>, public TownsfolkHomes {
 public:
     static constexpr int kNoCap = -1;
 
@@ -35,7 +35,6 @@ public:
     Ref<SceneObject> PeopleHolder;  ///< The child "People", which holds the pool.
 
     void BuildingsUpdated(const std::vector<SpawnedBuildingData>& buildings) override;
-    StepRoutine LoadAnimationBundle(std::filesystem::path path) override;
 
     int WalkerCount() const;
 

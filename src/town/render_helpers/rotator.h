@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/baked/baked_animations.h"
+#include "core/animation/instanced_animator_manager.h"
 #include "engine/platform/files.h"
 #include "engine/scene/component.h"
 
@@ -9,7 +9,9 @@ namespace tavo {
 /// Loads the townsfolk's baked animations in a scene that has no hub to do so.
 class Rotator : public Component {
 public:
-    void OnFirstActive() override { StartRoutine(BakedAnimations::LoadBundle(AssetPath("animationtexture"))); }
+    void OnFirstActive() override {
+        StartRoutine(InstancedAnimatorManager::Instance()->LoadAnimationBundle(AssetPath("animationtexture")));
+    }
 };
 
 }  // namespace tavo

@@ -21,13 +21,12 @@ bool PassesFilter(const KeshServer::Building& building, BuildingFilter filter) {
 
 }  // namespace
 
-void UiManager::RefreshBuilder() {
+void UiManager::CopyAvailableBuildings() {
     std::multimap<std::optional<int>, std::shared_ptr<KeshServer::Building>> byLevel;
     for (const auto& entry : StaticManager::Instance()->AvailableBuildings)
         byLevel.emplace(entry->RequiredLevel, entry);
     AvailableBuildings.clear();
     for (const auto& [level, entry] : byLevel) AvailableBuildings.push_back(entry);
-    FillBuilderList();
 }
 
 void UiManager::FilterBuildings(int filter) {

@@ -81,7 +81,6 @@ void AddTownsfolk(const TownScene& town) {
     people.MaxPeasants = people.MaxVisiblePeasants = settings.SlidersMaxValue * settings.PeopleBaseNumber;
     town.Manager<InterSceneManager>().MapObjects.emplace_back(town.Managers.AddChild("People"));
     town.Manager<BuildingsManager>().People = people;
-    town.Hub.TownsfolkAnimations = people;
 }
 
 }  // namespace
