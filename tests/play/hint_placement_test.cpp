@@ -82,6 +82,13 @@ TEST_P(HintPlacement, TheWalkthroughLeavesEachTargetInSight) {
     Follow("Select this item", "quest_item");
     Follow("go ahead and craft it", "craft_button");
     Follow("the craft window", "recipe_root");
+    Read("craft the maximum amount.", "craft_maximum");
+    // The pop-up's title stands clear of the title of the workshop, which has one in landscape.
+    const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+    if (const auto* workshop = widgets.WorkshopPanel->Object().Find<ui::Rectangle>("PopUp/Title")) {
+        const Rect order = widgets.OrderConfirmation->Object().Find<ui::Rectangle>("PopUp/Title")->ScreenRect();
+        EXPECT_FALSE(order.Overlaps(workshop->ScreenRect()));
+    }
     Follow("craft the maximum amount.", "craft_maximum");
     player.Wait(0.5f);
     EXPECT_EQ(Hub().CraftingQ->CraftingOrders.size(), 1);
