@@ -63,7 +63,8 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
         if (!IsInside(body, room)) continue;
         float covered = 0;
         for (const Rect& place : inTheWay) {
-            if (place.Overlaps(body)) covered += place.Intersection(body).Width() * place.Intersection(body).Height();
+            const Rect overlap = place.Intersection(body);
+            if (!overlap.IsEmpty()) covered += overlap.Width() * overlap.Height();
         }
         if (covered < least) best = side, least = covered;
         if (covered == 0) break;

@@ -36,9 +36,13 @@ TEST_F(HintBubble, StandsBesideItsTargetOnTheScreenAndPointsAtIt) {
         bool ForceBelow;
         TutorialPopUp::Side Side;
     } cases[] = {
-        {ui::kCentre, kNarrow, false, Right},          {ui::kCentre, kNarrow, true, Below},
-        {ui::kTopLeft, kNarrow, false, Right},         {ui::kTopRight, kNarrow, false, Left},
-        {ui::kBottomRight, kNarrow, false, Left},      {ui::kCentre, kWiderThanTheScreen, false, Above},
+        {ui::kCentre, kNarrow, false, Right},
+        {ui::kCentre, kNarrow, true, Below},
+        {ui::kMiddleLeft, kNarrow, true, Below},
+        {ui::kTopLeft, kNarrow, false, Right},
+        {ui::kTopRight, kNarrow, false, Left},
+        {ui::kBottomRight, kNarrow, false, Left},
+        {ui::kCentre, kWiderThanTheScreen, false, Above},
         {ui::kTop, kWiderThanTheScreen, false, Below},
     };
     for (const auto& [anchor, width, forceBelow, side] : cases) {
@@ -59,7 +63,13 @@ TEST_F(HintBubble, StandsBesideItsTargetOnTheScreenAndPointsAtIt) {
                               : side == Right ? body.Min.x - aim.Max.x
                                               : aim.Min.x - body.Max.x;
             EXPECT_NEAR(gap, bubble->YOffset * scale, 0.1);
-            EXPECT_GE(std::min(body.Min.x, Screen::Size().x - body.Max.x), bubble->XPadding * scale - 0.1);
+            // Over or under a target at the side, it slides along it up to the least gap to the screen's side.
+            const float margin = std::min(body.Min.x, Screen::Size().x - body.Max.x);
+            if (anchor == ui::kMiddleLeft) {
+                EXPECT_NEAR(margin, bubble->XPadding * scale, 0.1);
+            } else {
+                EXPECT_GE(margin, bubble->XPadding * scale - 0.1);
+            }
             EXPECT_TRUE(body.Union({Vector2(0), Screen::Size()}) == Rect({Vector2(0), Screen::Size()}));
 
             const std::pair<ui::Rectangle*, TutorialPopUp::Side> arrows[] = {{bubble->ArrowBot.Get(), Above},
