@@ -37,7 +37,15 @@ Node TownLayout::Question(
     children.push_back(Group("Foot").Height(theme::kTouch));
     children.push_back(left.Fill(ui::kBottomLeft, ui::kBottom, {.Right = theme::kSmallGap}));
     children.push_back(right.Fill(ui::kBottom, ui::kBottomRight, {.Left = theme::kSmallGap}));
-    return PopUp(std::move(name), panel, std::move(title), kSize, std::move(children));
+    if (!Landscape) return PopUp(std::move(name), panel, std::move(title), kSize, std::move(children));
+    // In landscape a question opens over a panel whose title is at the top of the screen. Centred on the screen, the
+    // tallest one's own title, which stands out above it, would lie on that title; centred lower, it stands clear.
+    constexpr ui::Insets kBelowPanelTitles{.Top = 44};
+    children.push_back(CloseButton().OnClick(Switch(panel)));
+    return Group(std::move(name), {Modal("Dim").Fill({0, -kBelowPanelTitles.Top, 0, 0}),
+                                      ParchmentDialog("PopUp", std::move(title), kSize, std::move(children))})
+        .Fill(kBelowPanelTitles)
+        .Hidden();
 }
 
 }  // namespace tavo

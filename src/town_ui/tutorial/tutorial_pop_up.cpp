@@ -19,8 +19,9 @@ void TutorialPopUp::Init(std::string_view text, TargetSearch searchFunc, float t
     Speaker->SetActive(setBlocker);
     SearchFunc = std::move(searchFunc);
     if (!SearchFunc) {
-        ArrowBot->Object().SetActive(false);
-        ArrowTop->Object().SetActive(false);
+        for (ui::Rectangle* arrow : {ArrowBot.Get(), ArrowTop.Get(), ArrowLeft.Get(), ArrowRight.Get()}) {
+            arrow->Object().SetActive(false);
+        }
     }
     if (time != kNoLifetime) {
         DismissButon->Object().SetActive(false);
@@ -88,25 +89,6 @@ void TutorialPopUp::FollowTarget() {
     }
 }
 
-void TutorialPopUp::PlaceBeside(const Rect& target) {
-    const float scale = CanvasScale();
-    const Vector2 size = scale * MainPanel->Size();
-    const float gap = scale * YOffset;
-    const bool fitsBelow = target.Min.y - gap - size.y >= 0;
-    Above = !(ForceBellow && fitsBelow) && target.Max.y + gap + size.y <= Screen::Size().y;
-
-    const float side = size.x / 2 + scale * XPadding;
-    const float x = std::min(std::max(target.Centre().x, side), Screen::Size().x - side);
-    MainPanel->SetPivot(Above ? ui::kBottom : ui::kTop);
-    MainPanel->Object().SetPosition({x, Above ? target.Max.y + gap : target.Min.y - gap, 0});
-
-    ArrowBot->Object().SetActive(Above);
-    ArrowTop->Object().SetActive(!Above);
-    for (ui::Rectangle* arrow : {ArrowBot.Get(), ArrowTop.Get()}) {
-        arrow->SetAnchoredPosition({(target.Centre().x - x) / scale, arrow->AnchoredPosition().y});
-    }
-}
-
 StepRoutine TutorialPopUp::SearchTarget() {
     if (ToBeDestroyed) ToBeDestroyed->Destroy();
     Searching = true;
@@ -137,6 +119,8 @@ void TutorialPopUp::BlockAroundTarget() {
 
 void TutorialPopUp::BlockAroundDismissButton() {
     LayBlockerOver(DismissButon->Area());
+    const Rect button = DismissButon->Area().ScreenRect();
+    PointHand(button, button);
     if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
 }
 

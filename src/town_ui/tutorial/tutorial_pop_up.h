@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/time/tween.h"
 #include "engine/ui/controls/button.h"
@@ -15,6 +17,8 @@ class TutorialPopUp : public Component {
 public:
     using TargetSearch = std::function<ui::Rectangle*()>;
     static constexpr float kNoLifetime = -1;
+    /// Where the bubble stands from its target.
+    enum class Side { Right, Left, Above, Below };
 
     float YOffset = 0;   ///< Between the bubble and its target, in dp.
     float XPadding = 0;  ///< The least gap to the screen's sides, in dp.
@@ -22,13 +26,17 @@ public:
     Ref<ui::FadeGroup> TotalCanvasGroup;
     Ref<ui::Rectangle> ArrowBot;
     Ref<ui::Rectangle> ArrowTop;
+    Ref<ui::Rectangle> ArrowLeft;   ///< Shown while the bubble is right of its target.
+    Ref<ui::Rectangle> ArrowRight;  ///< Shown while the bubble is left of its target.
     Ref<ui::Button> DismissButon;
     Ref<ui::Text> InfoText;
     Ref<SceneObject> Speaker;    ///< The picture of who is talking, shown when the bubble blocks.
     Ref<ui::Rectangle> Blocker;  ///< Holds a button with a disabled image, and shades over the rest of the screen.
+    Ref<ui::Rectangle> Hand;     ///< In the blocker; points at the target from outside it. Its pivot is the fingertip.
     bool ForceBellow = false;
     Ref<ui::Rectangle> Target;
     bool Above = true;
+    Side Placed = Side::Above;
     bool ListenerAdded = false;
     bool SetBlocker = false;
     std::function<void()> OnTargetClicked;
@@ -56,6 +64,13 @@ public:
 private:
     void FollowTarget();
     void PlaceBeside(const Rect& target);
+    Side ChooseSide(const Rect& target, const Rect& shown);
+    /// Where the bubble would stand; `shown` is the target with what it draws outside its rectangle.
+    Rect BodyAt(Side side, const Rect& target, const Rect& shown) const;
+    /// What the bubble should not cover.
+    std::vector<Rect> InTheWay();
+    void PointArrows(const Rect& target, const Rect& body) const;
+    void PointHand(const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
     void BlockAroundTarget();
     void BlockAroundDismissButton();
@@ -66,6 +81,8 @@ private:
     float CanvasScale() const { return Object().WorldScale().x; }
 
     Tween fade_;
+    /// What the side was chosen for: the target's place, the bubble's size and the screen's.
+    std::array<Vector2, 4> chosenFor_{};
     bool clicked_ = false;
     bool leaving_ = false;
 };

@@ -26,34 +26,64 @@ protected:
     int gone = 0;
 };
 
-TEST_F(HintBubble, StaysOnTheScreenAndPointsAtItsTarget) {
+TEST_F(HintBubble, StandsBesideItsTargetOnTheScreenAndPointsAtIt) {
+    using enum TutorialPopUp::Side;
+    constexpr float kNarrow = 0;
+    constexpr float kWiderThanTheScreen = 2000;
     const struct {
         Vector2 Anchor;
+        float Width;
         bool ForceBelow;
-        bool Above;
-    } cases[] = {{ui::kCentre, false, true},     {ui::kCentre, true, false},    {ui::kTop, false, false},
-                 {ui::kTopLeft, false, false},   {ui::kTopRight, false, false}, {ui::kBottomLeft, false, true},
-                 {ui::kBottomRight, false, true}};
-    for (const auto& [anchor, forceBelow, above] : cases) {
+        TutorialPopUp::Side Side;
+    } cases[] = {
+        {ui::kCentre, kNarrow, false, Right},
+        {ui::kCentre, kNarrow, true, Below},
+        {ui::kMiddleLeft, kNarrow, true, Below},
+        {ui::kTopLeft, kNarrow, false, Right},
+        {ui::kTopRight, kNarrow, false, Left},
+        {ui::kBottomRight, kNarrow, false, Left},
+        {ui::kCentre, kWiderThanTheScreen, false, Above},
+        {ui::kTop, kWiderThanTheScreen, false, Below},
+    };
+    for (const auto& [anchor, width, forceBelow, side] : cases) {
         ui::Rectangle& target = AddButton("Target", anchor, targetTaps);
+        if (width > 0) target.SetWidth(width);
         const Ref<TutorialPopUp> bubble = NewBubble();
-        bubble->Init("Lets start by checking our available quests!", Finds(target), kForever, forceBelow);
+        bubble->Init("Tap here", Finds(target), kForever, forceBelow);
         for (int turn = 0; turn < 2; ++turn) {
-            SCOPED_TRACE(fmt::format("anchor {} {}, turn {}", anchor.x, anchor.y, turn));
+            SCOPED_TRACE(fmt::format("anchor {} {}, width {}, turn {}", anchor.x, anchor.y, width, turn));
             player.Turn();
             player.Step(3);
+            ASSERT_EQ(bubble->Placed, side);
             const float scale = Screen::PixelsPerDp();
             const Rect body = bubble->MainPanel->ScreenRect();
             const Rect aim = target.ScreenRect();
-            EXPECT_NEAR(above ? body.Min.y - aim.Max.y : aim.Min.y - body.Max.y, bubble->YOffset * scale, 0.1);
+            const float gap = side == Above   ? body.Min.y - aim.Max.y
+                              : side == Below ? aim.Min.y - body.Max.y
+                              : side == Right ? body.Min.x - aim.Max.x
+                                              : aim.Min.x - body.Max.x;
+            EXPECT_NEAR(gap, bubble->YOffset * scale, 0.1);
+            // Over or under a target at the side, it slides along it up to the least gap to the screen's side.
             const float margin = std::min(body.Min.x, Screen::Size().x - body.Max.x);
-            EXPECT_NEAR(margin, anchor.x == 0.5f ? (Screen::Size().x - body.Width()) / 2 : bubble->XPadding * scale,
-                        0.1);
-            EXPECT_EQ(bubble->ArrowBot->Object().IsActive(), above);
-            EXPECT_NE(bubble->ArrowTop->Object().IsActive(), above);
-            EXPECT_NEAR((above ? bubble->ArrowBot : bubble->ArrowTop)->ScreenRect().Centre().x, aim.Centre().x, 0.1);
+            if (anchor == ui::kMiddleLeft) {
+                EXPECT_NEAR(margin, bubble->XPadding * scale, 0.1);
+            } else {
+                EXPECT_GE(margin, bubble->XPadding * scale - 0.1);
+            }
+            EXPECT_TRUE(body.Union({Vector2(0), Screen::Size()}) == Rect({Vector2(0), Screen::Size()}));
+
+            const std::pair<ui::Rectangle*, TutorialPopUp::Side> arrows[] = {{bubble->ArrowBot.Get(), Above},
+                                                                             {bubble->ArrowTop.Get(), Below},
+                                                                             {bubble->ArrowLeft.Get(), Right},
+                                                                             {bubble->ArrowRight.Get(), Left}};
+            for (const auto& [arrow, itsSide] : arrows) EXPECT_EQ(arrow->Object().IsActive(), itsSide == side);
+            const ui::Rectangle& shown =
+                *std::ranges::find(arrows, side, &std::pair<ui::Rectangle*, TutorialPopUp::Side>::second)->first;
+            const int along = side == Above || side == Below ? 0 : 1;
+            EXPECT_NEAR(shown.ScreenRect().Centre()[along], aim.Centre()[along], 0.1);
         }
         bubble->Object().Destroy();
+        target.Object().Destroy();
     }
 }
 

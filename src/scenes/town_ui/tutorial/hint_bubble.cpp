@@ -12,7 +12,7 @@ namespace {
 using namespace kit;
 
 constexpr float kBubbleMaxWidth = 440;
-constexpr float kBubbleGap = 16;
+constexpr float kBubbleGap = 12;
 constexpr Vector2 kBubbleTail{24, 16};
 constexpr float kStewardSize = 60;
 constexpr float kSpotlightRim = 10;
@@ -47,24 +47,36 @@ Node Spotlight() {
         .Fill(-kSpotlightRim);
 }
 
-/// Taps at the target's lower right, in front of the bubble.
-Node TappingHand() {
+/// Taps towards the target from outside it, in front of the bubble; the bubble moves it to the side that is free.
+Node TappingHand(TutorialPopUp& popUp) {
+    constexpr Vector2 kFingertip{0.4f, 1};  // Of the picture, which points up.
     const auto tap = [](SceneObject& hand) {
         Tween::Scale(hand, Vector3(0.8f), 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
     };
-    return Icon("Hand", "hand", 40).At(ui::kMiddleRight, {-20, 4}).Pivot(ui::kTopLeft).Order(1).Do(tap);
+    return Icon("Hand", "hand", 40)
+        .At(ui::kCentre, {0, -theme::kTouch / 2})
+        .Pivot(kFingertip)
+        .Order(1)
+        .Do(tap)
+        .Bind(popUp.Hand);
 }
 
+/// The picture's tail points down; the others are turned from it.
 Node BubbleTail(std::string name, Vector2 edge) {
     constexpr float kOverlap = 5;
     const bool upwards = edge == ui::kTop;
-    const float reach = kBubbleTail.y / 2 - (upwards ? kOverlap - 2 : kOverlap);
+    const bool sideways = edge.y == ui::kCentre.y;
+    const float reach = kBubbleTail.y / 2 - (upwards || sideways ? kOverlap - 2 : kOverlap);
+    const Vector2 outwards = 2.0f * (edge - ui::kCentre);
     return Art(std::move(name), "skin/bubble_tail")
         .Size(kBubbleTail.x, kBubbleTail.y)
-        .At(edge, {0, upwards ? reach : -reach})
+        .At(edge, reach * outwards)
         .Pivot(ui::kCentre)
         .Untouchable()
-        .Do([upwards](SceneObject& tail) { tail.SetLocalScale({1, upwards ? -1 : 1, 1}); });
+        .Do([upwards, outwards, sideways](SceneObject& tail) {
+            if (upwards) tail.SetLocalScale({1, -1, 1});
+            if (sideways) tail.SetLocalEulerAngles({0, 0, -90 * outwards.x});
+        });
 }
 
 Node BubbleBody(TutorialPopUp& popUp) {
@@ -79,6 +91,8 @@ Node BubbleBody(TutorialPopUp& popUp) {
             TextButton("Dismiss", "Continue").Width(150).Hidden().Bind(popUp.DismissButon),
             BubbleTail("ArrowBot", ui::kBottom).Bind(popUp.ArrowBot),
             BubbleTail("ArrowTop", ui::kTop).Hidden().Bind(popUp.ArrowTop),
+            BubbleTail("ArrowLeft", ui::kMiddleLeft).Hidden().Bind(popUp.ArrowLeft),
+            BubbleTail("ArrowRight", ui::kMiddleRight).Hidden().Bind(popUp.ArrowRight),
         })
         .On(Backing::Bubble)
         .At(ui::kCentre)
@@ -97,7 +111,7 @@ ObjectTemplate HintBubbleTemplate() {
         popUp.XPadding = theme::kSafeMargin;
         const Node catcher =
             Art("Button").Tint(kClear).Tappable().With<ui::Image>([](ui::Image& image) { image.SetEnabled(false); });
-        const Node blocker = Group("Blocker", {Spotlight(), catcher, TappingHand()}).Size(theme::kTouch);
+        const Node blocker = Group("Blocker", {Spotlight(), catcher, TappingHand(popUp)}).Size(theme::kTouch);
         return Group("", {blocker.Hidden().Bind(popUp.Blocker), BubbleBody(popUp)})
             .Fill()
             .Fade(0)

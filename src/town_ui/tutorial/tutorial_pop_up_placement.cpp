@@ -1,0 +1,153 @@
+// Where a hint bubble and its hand stand: beside the target, never over it or over what it shows.
+
+#include <limits>
+
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/draw/graphic.h"
+#include "engine/ui/pointer/hit_test.h"
+#include "town_ui/tutorial/tutorial_pop_up.h"
+
+namespace tavo {
+namespace {
+
+using Side = TutorialPopUp::Side;
+
+/// Beside the target first: above or below it a bubble hides the title of the panel or the row of the target.
+constexpr std::array kSidesInTurn{Side::Right, Side::Left, Side::Above, Side::Below};
+constexpr std::array kSidesBelowFirst{Side::Below, Side::Right, Side::Left, Side::Above};
+constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
+constexpr float kHandGap = 2;     ///< In dp, between the fingertip and what it points at.
+
+bool IsVertical(Side side) {
+    return side == Side::Above || side == Side::Below;
+}
+
+bool IsInside(const Rect& inner, const Rect& outer) {
+    return inner.Union(outer) == outer;
+}
+
+/// The widget with everything drawn below it, such as the label that hangs under a cell's picture.
+Rect ShownArea(const ui::Rectangle& widget) {
+    Rect shown = widget.ScreenRect();
+    for (const ui::Graphic* graphic : widget.Object().GetAllInChildren<ui::Graphic>()) {
+        if (graphic->IsEnabled() && graphic->GetColor().A > 0) shown = shown.Union(graphic->Area().ScreenRect());
+    }
+    return shown;
+}
+
+}  // namespace
+
+void TutorialPopUp::PlaceBeside(const Rect& target) {
+    const Rect shown = ShownArea(*Target).Union(target);
+    // The side is kept while nothing moves, so that a bubble does not take its own place for something in the way.
+    const std::array<Vector2, 4> situation{shown.Min, shown.Max, MainPanel->Size(), Screen::Size()};
+    if (std::exchange(chosenFor_, situation) != situation) Placed = ChooseSide(target, shown);
+    Above = Placed == Side::Above;
+
+    const Rect body = BodyAt(Placed, target, shown);
+    MainPanel->SetPivot(ui::kCentre);
+    MainPanel->Object().SetPosition({body.Centre(), 0});
+    PointArrows(target, body);
+    PointHand(target, shown);
+}
+
+TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& shown) {
+    const float margin = CanvasScale() * XPadding;
+    const Rect room{{margin, 0}, Screen::Size() - Vector2(margin, 0)};
+    const std::vector<Rect> inTheWay = InTheWay();
+    std::optional<Side> best;
+    float least = std::numeric_limits<float>::infinity();
+    for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
+        const Rect body = BodyAt(side, target, shown);
+        if (!IsInside(body, room)) continue;
+        float covered = 0;
+        for (const Rect& place : inTheWay) {
+            const Rect overlap = place.Intersection(body);
+            if (!overlap.IsEmpty()) covered += overlap.Width() * overlap.Height();
+        }
+        if (covered < least) best = side, least = covered;
+        if (covered == 0) break;
+    }
+    if (best) return *best;
+    // No side has room: above if it fits, else below, as a bubble first stood.
+    const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= room.Max.y;
+    const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= room.Min.y;
+    return !(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below;
+}
+
+Rect TutorialPopUp::BodyAt(Side side, const Rect& target, const Rect& shown) const {
+    const float scale = CanvasScale();
+    const Vector2 size = scale * MainPanel->Size();
+    const float gap = scale * YOffset;
+    Vector2 centre = target.Centre();
+    switch (side) {
+        case Side::Above: centre.y = shown.Max.y + gap + size.y / 2; break;
+        case Side::Below: centre.y = shown.Min.y - gap - size.y / 2; break;
+        case Side::Right: centre.x = shown.Max.x + gap + size.x / 2; break;
+        case Side::Left: centre.x = shown.Min.x - gap - size.x / 2; break;
+    }
+    // Along the target the bubble slides to stay on the screen; one too wide for it ends at the right or top limit.
+    const int along = IsVertical(side) ? 0 : 1;
+    const float limit = scale * XPadding + size[along] / 2;
+    centre[along] = std::min(std::max(centre[along], limit), Screen::Size()[along] - limit);
+    return Rect::At(centre - size / 2.0f, size);
+}
+
+std::vector<Rect> TutorialPopUp::InTheWay() {
+    // The bubble takes the touches where it stands, so what it covers could not be tapped; and it must not hide
+    // another bubble. Its own place must not count against it.
+    const bool blocks = std::exchange(TotalCanvasGroup->BlocksTouches, false);
+    std::vector<Rect> places;
+    for (const ui::Button* button : FindComponents<ui::Button>()) {
+        const SceneObject& object = button->Object();
+        if (object.IsWithin(Object()) || object.IsWithin(Target->Object()) || !button->IsUsable()) continue;
+        const Rect place = button->Area().ScreenRect();
+        if (ui::IsPointerOver(object, place.Centre())) places.push_back(ShownArea(button->Area()));
+    }
+    for (const TutorialPopUp* other : FindComponents<TutorialPopUp>()) {
+        if (other != this && other->Target) places.push_back(other->MainPanel->ScreenRect());
+    }
+    TotalCanvasGroup->BlocksTouches = blocks;
+    return places;
+}
+
+void TutorialPopUp::PointArrows(const Rect& target, const Rect& body) const {
+    const float scale = CanvasScale();
+    const Vector2 reach = glm::max(body.Size() / (2 * scale) - kTailInset, Vector2(0));
+    const Vector2 offset = glm::clamp((target.Centre() - body.Centre()) / scale, -reach, reach);
+    const std::array<std::pair<ui::Rectangle*, Side>, 4> arrows{{
+        {ArrowBot.Get(), Side::Above},
+        {ArrowTop.Get(), Side::Below},
+        {ArrowLeft.Get(), Side::Right},
+        {ArrowRight.Get(), Side::Left},
+    }};
+    for (const auto& [arrow, side] : arrows) {
+        arrow->Object().SetActive(side == Placed);
+        const Vector2 at = arrow->AnchoredPosition();
+        arrow->SetAnchoredPosition(IsVertical(side) ? Vector2(offset.x, at.y) : Vector2(at.x, offset.y));
+    }
+}
+
+void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
+    // The picture points up. It goes below the target, or where the bubble or the screen's edge leave room.
+    const float scale = CanvasScale();
+    const float gap = scale * kHandGap;
+    const float reach = scale * Hand->Size().y + gap;
+    const Vector2 screen = Screen::Size();
+    Vector2 tip = target.Centre();
+    float turn = 0;
+    if (Placed != Side::Below && shown.Min.y - reach >= 0) {
+        tip.y = shown.Min.y - gap;
+    } else if (Placed != Side::Above && shown.Max.y + reach <= screen.y) {
+        tip.y = shown.Max.y + gap, turn = 180;
+    } else if (Placed != Side::Right && shown.Max.x + reach <= screen.x) {
+        tip.x = shown.Max.x + gap, turn = 90;
+    } else {
+        tip.x = shown.Min.x - gap, turn = -90;
+    }
+    Hand->SetAnchoredPosition((tip - target.Centre()) / scale);
+    Hand->Object().SetLocalEulerAngles({0, 0, turn});
+}
+
+}  // namespace tavo

@@ -1,0 +1,132 @@
+#include "engine/platform/local_settings.h"
+#include "engine/ui/pointer/hit_test.h"
+#include "tests/support/game_fixture.h"
+#include "town_ui/recipe_tree/tree_diagram_item.h"
+#include "town_ui/tutorial/tutorial_pop_up.h"
+#include "town_ui/ui_manager.h"
+
+namespace tavo {
+namespace {
+
+/// Each hint at each screen size that the interface is made for: the bubble and the hand stand beside what they point
+/// at, so that it can still be read and tapped.
+class HintPlacement : public test::GameFixture, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    HintPlacement() {
+        options.Size = GetParam();
+        showsTutorial = true;
+    }
+
+    static std::string SizeName() { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    static TutorialPopUp& Showing(std::string_view text) {
+        for (TutorialPopUp* bubble : FindComponents<TutorialPopUp>()) {
+            if (bubble->InfoText->GetText().find(text) != std::string::npos) return *bubble;
+        }
+        throw std::runtime_error(fmt::format("No bubble says \"{}\"", text));
+    }
+
+    /// The bubble with `text`, once it has come to rest in front of its target.
+    TutorialPopUp& Read(std::string_view text, std::string_view picture) {
+        player.WaitForText(text, 2);
+        player.Wait(0.35f);
+        player.Screenshot(fmt::format("hint_{}_{}", picture, SizeName()));
+        return Showing(text);
+    }
+
+    /// The places that must stay in sight: the widget and each text within it, such as a cell's "Craft" label.
+    static std::vector<std::pair<std::string, Rect>> Readable(const ui::Rectangle& widget) {
+        std::vector<std::pair<std::string, Rect>> places{{widget.Object().Name(), widget.ScreenRect()}};
+        for (const ui::Text* text : widget.Object().GetAllInChildren<ui::Text>()) {
+            if (!text->GetText().empty()) places.emplace_back(text->GetText(), text->Area().ScreenRect());
+        }
+        return places;
+    }
+
+    /// Neither the bubble nor its hand lies over `widget` or its texts.
+    static void ExpectBeside(const TutorialPopUp& bubble, const ui::Rectangle& widget) {
+        std::vector<std::pair<std::string, Rect>> covers{{"bubble", bubble.MainPanel->ScreenRect()}};
+        if (const auto* hand = bubble.Blocker->Object().Find<ui::Rectangle>("Hand");
+            hand && hand->Object().IsActive()) {
+            covers.emplace_back("hand", hand->ScreenRect());
+        }
+        for (const auto& [what, cover] : covers) {
+            for (const auto& [name, place] : Readable(widget)) {
+                EXPECT_FALSE(cover.Overlaps(place))
+                    << "The " << what << " saying \"" << bubble.InfoText->GetText() << "\" covers \"" << name << "\"";
+            }
+        }
+    }
+
+    /// Beside its target, which a touch at its centre still reaches.
+    static void ExpectTappable(const TutorialPopUp& bubble) {
+        ASSERT_TRUE(bubble.Target);
+        ExpectBeside(bubble, *bubble.Target);
+        EXPECT_TRUE(ui::IsPointerOver(bubble.Target->Object(), bubble.Target->ScreenRect().Centre()))
+            << "\"" << bubble.InfoText->GetText() << "\" keeps its target from being tapped";
+    }
+
+    /// Taps the centre of what the bubble with `text` points at, which takes the walkthrough on.
+    void Follow(std::string_view text, std::string_view picture) {
+        const TutorialPopUp& bubble = Read(text, picture);
+        ASSERT_TRUE(bubble.Target);
+        ExpectBeside(bubble, *bubble.Target);
+        player.TapAt(bubble.Target->ScreenRect().Centre());
+    }
+};
+
+TEST_P(HintPlacement, TheWalkthroughLeavesEachTargetInSight) {
+    EnterTown();
+    const TutorialPopUp& welcome = Read("Welcome, Sire", "welcome");
+    player.TapAt(welcome.DismissButon->Area().ScreenRect().Centre());
+    Follow("our available quests", "quests");
+    Follow("Select this item", "quest_item");
+    Follow("go ahead and craft it", "craft_button");
+    Follow("the craft window", "recipe_root");
+    Read("craft the maximum amount.", "craft_maximum");
+    // The pop-up's title stands clear of the title of the workshop, which has one in landscape.
+    const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+    if (const auto* workshop = widgets.WorkshopPanel->Object().Find<ui::Rectangle>("PopUp/Title")) {
+        const Rect order = widgets.OrderConfirmation->Object().Find<ui::Rectangle>("PopUp/Title")->ScreenRect();
+        EXPECT_FALSE(order.Overlaps(workshop->ScreenRect()));
+    }
+    Follow("craft the maximum amount.", "craft_maximum");
+    player.Wait(0.5f);
+    EXPECT_EQ(Hub().CraftingQ->CraftingOrders.size(), 1);
+}
+
+TEST_P(HintPlacement, TheHintsOfTheProfileAndTheRecipeLeaveTheirTargetsInSight) {
+    constexpr int kBarrelId = 9;
+    EnterTown([] { LocalSettings::SetInt("QuestTutorialIndex", 1); });
+    Prepare([](server::Player& saved) { server::SetLevel(saved, 3); });
+    Follow("edit your profile", "profile");
+    const TutorialPopUp& name = Read("change your name", "profile_name");
+    const TutorialPopUp& avatar = Read("change your avatar", "profile_avatar");
+    ExpectTappable(name);
+    ExpectTappable(avatar);
+    // Each also leaves the other's target in sight, and the panel's title where the avatar has room at its side.
+    // Upright it has none, and above it the bubble hides only the title.
+    ExpectBeside(name, *avatar.Target);
+    ExpectBeside(avatar, *name.Target);
+    const auto& title = *UiManager::Instance()->Widgets().ProfilePanel->Object().Find<ui::Rectangle>("PopUp/Title");
+    ExpectBeside(name, title);
+    if (GetParam().x > GetParam().y) ExpectBeside(avatar, title);
+    player.Wait(4);
+    player.Tap("ProfilePanel/Close");
+
+    // Upright, the workshop is the panel that shows when no other does.
+    if (player.CanTap("Buttons/Crafting")) player.Tap("Buttons/Crafting");
+    UiManager::Instance()->OnCraftableSelect(kBarrelId, true, 0);
+    const TutorialPopUp& recipe = Read("blueprints of another", "recipe");
+    ExpectTappable(recipe);
+    for (const Lorvane::TreeDiagramItem* cell : FindComponents<Lorvane::TreeDiagramItem>()) {
+        if (const auto* picture = cell->Object().Find<ui::Rectangle>("Button")) ExpectBeside(recipe, *picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HintPlacement,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080), glm::ivec2(720, 1280),
+                                         glm::ivec2(1024, 768)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+}  // namespace
+}  // namespace tavo
