@@ -31,7 +31,9 @@ struct Exchange {
     std::function<void()> Serve;
     std::vector<MessagePtr> Replies;  ///< The last is the answer, and gets the request's MessageGuid.
     bool Settled = false;             ///< The rules have seen the request, or never will.
-    bool Held = false;                ///< The replies wait for ReleaseHeldReplies.
+    /// The replies wait for ReleaseHeldReplies. A request that is not settled by then is served only at that moment,
+    /// so that its replies tell of the state as it is when they are sent.
+    bool Held = false;
 
     void Refuse(std::string reason, ErrorResponse::ErrorIdType id = ErrorResponse::ErrorIdType::WrongInput);
     void Drop() { Settled = true; }

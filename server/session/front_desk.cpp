@@ -37,15 +37,37 @@ void FrontDesk::OnRequest(ConnectionId id, const MessagePtr& request) {
     };
     // A copy, as it may replace itself.
     if (const LocalServer::Interceptor interceptor = interceptor_) interceptor(exchange);
+    if (exchange.Held && !exchange.Settled) {
+        // Served only when it is answered: an update made now would be older than those sent meanwhile, and the
+        // client, which takes each update for the newest, would go back to it.
+        const auto client = clients_.find(id);
+        held_.push_back({id, client == clients_.end() ? "" : client->second.Account, request, ""});
+        return;
+    }
     exchange.Serve();
     if (exchange.Replies.empty()) return;
 
     exchange.Replies.back()->MessageGuid = request->MessageGuid;
     if (exchange.Held) {
-        held_.emplace_back(id, WireText(exchange.Replies));
+        held_.push_back({id, "", nullptr, WireText(exchange.Replies)});
     } else {
         send_(id, WireText(exchange.Replies));
     }
+}
+
+std::string FrontDesk::ServeLate(const HeldReply& held) {
+    const auto client = clients_.find(held.Connection);
+    if (client == clients_.end()) {
+        // The request reached the server before its connection went, so it is carried out; the account's other
+        // connections hear of it as of any change.
+        std::string account = held.Account;
+        if (!account.empty() && !As<AuthRequest>(held.Request)) Answer(account, held.Request, held.Connection);
+        return "";
+    }
+    const std::vector<MessagePtr> replies = Answer(client->second.Account, held.Request, held.Connection);
+    if (replies.empty()) return "";
+    replies.back()->MessageGuid = held.Request->MessageGuid;
+    return WireText(replies);
 }
 
 std::vector<MessagePtr> FrontDesk::Answer(std::string& account, const MessagePtr& request, ConnectionId from) {
@@ -134,7 +156,10 @@ std::vector<std::string> FrontDesk::SignedIn() const {
 }
 
 void FrontDesk::ReleaseHeldReplies() {
-    for (const auto& [id, text] : std::exchange(held_, {})) send_(id, text);
+    for (const HeldReply& held : std::exchange(held_, {})) {
+        const std::string text = held.Request ? ServeLate(held) : held.Text;
+        if (!text.empty()) send_(held.Connection, text);
+    }
 }
 
 std::vector<MessagePtr> FrontDesk::Requests() const {

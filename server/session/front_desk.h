@@ -41,7 +41,17 @@ private:
         std::string Account;  ///< Empty until it has signed in.
     };
 
+    /// A request held by the interceptor, or the replies to one that it has settled.
+    struct HeldReply {
+        ConnectionId Connection = 0;
+        std::string Account;  ///< The connection's when the request came.
+        MessagePtr Request;   ///< Still to be served; null when Text is ready.
+        std::string Text;
+    };
+
     void OnRequest(ConnectionId id, const MessagePtr& request);
+    /// What is to be sent for a held request, which is served now; empty when nothing is.
+    std::string ServeLate(const HeldReply& held);
     /// `from` is 0 for a request that came over no connection.
     std::vector<MessagePtr> Answer(std::string& account, const MessagePtr& request, ConnectionId from);
     std::vector<MessagePtr> SignIn(std::string& account, const AuthRequest& request);
@@ -57,8 +67,8 @@ private:
     int64_t advanced_ = 0;   ///< The seconds that Advance has added to the clock.
     int64_t keptUntil_ = 0;  ///< The Now of the last KeepTime.
     LocalServer::Interceptor interceptor_;
-    std::vector<std::pair<ConnectionId, std::string>> held_;  ///< Replies that wait for ReleaseHeldReplies.
-    std::vector<MessagePtr> requests_;                        ///< With RecordRequests.
+    std::vector<HeldReply> held_;       ///< In the order received; they wait for ReleaseHeldReplies.
+    std::vector<MessagePtr> requests_;  ///< With RecordRequests.
 };
 
 }  // namespace tavo::server

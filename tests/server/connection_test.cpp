@@ -106,6 +106,27 @@ TEST_F(ServerConnectionTest, AnInterceptorHoldsAndRefusesRepliesThatKeepTheirReq
     EXPECT_EQ(Caller(Server.Port()).SignIn(kToken).CraftingQ->CraftingOrders.size(), 1u);
 }
 
+TEST_F(ServerConnectionTest, AHeldReplyTellsOfTheStateAsItIsWhenItIsSent) {
+    Edit(MakeRich);
+    Caller caller(Server.Port());
+    const List<QuestPlacement> visitors = AllOf<QuestPlacement>(caller.SignIn(kToken).Map->MapPlacements);
+    ASSERT_FALSE(visitors.empty());
+    Server.Intercept([](Exchange& exchange) { exchange.Held = As<BuySegmentRequest>(exchange.Request) != nullptr; });
+    BuySegmentRequest land({0, 2});
+    land.MessageGuid = "land";
+    caller.Write(land.ToJson() + PingRequest().ToJson());
+    caller.Await<PingResponse>();
+
+    // The visitors leave while the reply is held, and the client hears of it first.
+    Server.Advance(visitors[0]->Quest->AvailableUntil - Server.Now());
+    EXPECT_TRUE(AllOf<QuestPlacement>(caller.Await<DataUpdate>().Map->MapPlacements).empty());
+    Server.ReleaseHeldReplies();
+    const DataUpdate late = caller.Await<DataUpdate>();
+    EXPECT_EQ(late.MessageGuid, "land");
+    EXPECT_TRUE(AllOf<QuestPlacement>(late.Map->MapPlacements).empty());
+    EXPECT_EQ(late.Map->MapSegments.size(), State().Segments.size());
+}
+
 TEST(ServerStorageTest, ATownOutlivesItsServerAndAnUnreadableOneIsKeptAside) {
     const test::TemporaryFolder folder;
     const char* token = "../../secret";

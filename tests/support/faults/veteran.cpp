@@ -90,6 +90,8 @@ std::vector<std::string> SoundMessages(GameRig& rig) {
 }
 
 bool HudFollowsASoundMessage(GameRig& rig) {
+    // What the server has sent comes first, held-up messages too, as it rightly replaces the coins given here.
+    rig.player.Step(kLongestHoldUp);
     const auto shownCoins = [] { return UiManager::Instance()->Widgets().MoneyText->PlainText(); };
     const int coins = shownCoins() == "777" ? 778 : 777;
     DataUpdate update;
