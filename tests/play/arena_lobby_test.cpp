@@ -102,6 +102,34 @@ TEST_F(LobbyScreenPlay, SavesANewLookAndGenderAndShowsThemAgainAfterARestart) {
     EXPECT_TRUE(player.CanTap("EditAppearance"));
 }
 
+TEST_F(LobbyScreenPlay, ALookLeftUnsavedThroughATabGivesWayToTheSavedOne) {
+    OpenCharacterTab();
+    const CharacterDresser& before = *Lobby().ArenaUIMan->CharDresser;
+    const std::vector<int> worn = before.EquipedArmorIds;
+    const int color = before.HairColorIndex;
+    const size_t saves = Saves();
+    player.Tap("EditAppearance");
+    const std::string labels = player.Reads("Editor/Features");
+    player.Screenshot("lobby_look_saved");
+
+    for (const char* tab : {"Tabs/Character", "Tabs/Skills", "Tabs/Battle"}) {
+        player.Tap("Tabs/Character");
+        player.Tap("EditAppearance");
+        for (const char* arrow : {"Skin/Next", "Hair/Previous", "Color/Next", "DecalOne/Next"}) player.Tap(arrow);
+        ASSERT_NE(Lobby().ArenaUIMan->CharDresser->EquipedArmorIds, worn);
+        player.Tap(tab);
+        const CharacterDresser& shown = *Lobby().ArenaUIMan->CharDresser;
+        EXPECT_EQ(shown.EquipedArmorIds, worn) << tab;
+        EXPECT_EQ(shown.HairColorIndex, color) << tab;
+        EXPECT_EQ(&shown, Lobby().SpawnedChar->Object().Get<CharacterDresser>()) << tab;
+        if (tab == std::string("Tabs/Character")) player.ScreenshotAllSizes("lobby_look_left");
+    }
+    player.Tap("Tabs/Character");
+    player.Tap("EditAppearance");
+    EXPECT_EQ(player.Reads("Editor/Features"), labels);
+    EXPECT_EQ(Saves(), saves);
+}
+
 TEST_F(LobbyScreenPlay, ARefusedSaveKeepsTheModelAndIsNotLoggedAsSaved) {
     OpenCharacterTab();
     const Ref<CharacterBehaviour> model = Lobby().SpawnedChar;

@@ -31,6 +31,8 @@ public:
     void SaveCharacterSimple(Callback onUpdate = {});
     /// The server hears of it with the next save.
     void OnSwitchGender(bool male);
+    /// Makes the model anew from the hero record, and has the screen show it.
+    void ShowHero();
 
     /// UserCharacter and UserInventory, brought up to date. No part of the hero is missing.
     const std::shared_ptr<KeshServer::ArenaCharacter>& Hero();
@@ -48,7 +50,6 @@ public:
 private:
     /// Every arena update replaces the hub's records, and a save of the old one would undo what was changed since.
     void FollowHub();
-    void ShowHero();
 };
 
 }  // namespace tavo

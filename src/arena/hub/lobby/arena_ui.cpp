@@ -67,7 +67,9 @@ void ArenaUI::OnSelectTab(int index) {
     show(kCharacterTab, layout.CharacterTabContent, layout.CharacterTabButton);
     show(kSkillsTab, layout.SkillsTabContent, layout.SkillsTabButton);
     show(kGearTab, layout.GearTabContent, layout.GearTabButton);
+    const bool leavesEditor = layout.EditAppearanceTabContent->IsActiveSelf();
     layout.EditAppearanceTabContent->SetActive(false);
+    if (leavesEditor) DropUnsavedLook();
     CameraToMainPos();
 
     if (index == kCharacterTab) {

@@ -106,6 +106,8 @@ private:
     void ShowGender(bool male) const;
     void StepAppearance(ItemType type, bool next) const;
     void ShowAppearance() const;
+    /// The steps of the editor left without a save; the gender is in the record already.
+    void DropUnsavedLook();
 
     void ShowEquippedItem(const GearSlot* slot, const GearItem& item);
     StepRoutine SetArmorItems(GearItems items, GearItem comparissonItem, bool armor, bool mainHand, int index,
@@ -114,6 +116,7 @@ private:
     void SaveGear(int slotCode);
 
     Tween cameraMove_;
+    std::string savedColorLabel_;  ///< What the hair colour's label read when the editor was opened.
 };
 
 }  // namespace tavo

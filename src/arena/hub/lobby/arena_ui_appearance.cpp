@@ -56,7 +56,14 @@ void ArenaUI::OnColor(bool next) const {
 
 void ArenaUI::OnEditAppearance() {
     LayoutMapper->EditAppearanceTabContent->SetActive(true);
+    savedColorLabel_ = LayoutMapper->HairColorText().GetText();
     CameraToCloseUpPos();
+}
+
+void ArenaUI::DropUnsavedLook() {
+    if (!ArenaMan) return;
+    ArenaMan->ShowHero();
+    LayoutMapper->HairColorText().SetText(savedColorLabel_);
 }
 
 void ArenaUI::OnGender(bool male) const {
