@@ -1,6 +1,7 @@
 #include "tests/support/layout_audit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -106,10 +107,11 @@ private:
 
     struct Target {
         const SceneObject* Object;
-        Rect Box;                  ///< Where its graphics take touches, in screen pixels.
-        Rect Drawn;                ///< What of them shows within their masks.
-        bool PartlyShown = false;  ///< Part of it has scrolled out of view.
-        int Order = 0;             ///< Of its first graphic in the walk.
+        Rect Box;                      ///< Where its graphics take touches, in screen pixels.
+        Rect Drawn;                    ///< What of them shows within their masks.
+        std::optional<Rect> Scrolled;  ///< The mask of the view that it scrolls in, if any.
+        bool PartlyShown = false;      ///< Part of it has scrolled out of view.
+        int Order = 0;                 ///< Of its first graphic in the walk.
     };
 
     static Rect Clipped(const Rect& box, const ui::Showing& showing) {
@@ -127,8 +129,9 @@ private:
 
         const Rect box = graphic.Area().LocalToScreen(graphic.TouchRect());
         const Rect drawn = Clipped(graphic.Area().ScreenRect(), showing);
-        const bool partly = showing.Clip && ui::FindHandling<ui::DragHandler>(&graphic.Object()) &&
-                            !LiesWithin(graphic.Area().ScreenRect(), *showing.Clip);
+        const bool scrolls = showing.Clip && ui::FindHandling<ui::DragHandler>(&graphic.Object());
+        const std::optional<Rect> scrolled = scrolls ? showing.Clip : std::nullopt;
+        const bool partly = scrolls && !LiesWithin(graphic.Area().ScreenRect(), *showing.Clip);
         const auto known = std::ranges::find(targets_, control, &Target::Object);
         if (known != targets_.end()) {
             known->Box = known->Box.Union(box);
@@ -136,7 +139,7 @@ private:
             known->PartlyShown = known->PartlyShown || partly;
             return;
         }
-        targets_.push_back({control, box, drawn, partly, order_ - 1});
+        targets_.push_back({control, box, drawn, scrolled, partly, order_ - 1});
         AuditPlace(graphic.Object(), graphic.Area().ScreenRect(), showing);
     }
 
@@ -175,7 +178,10 @@ private:
             for (float& far : reached) {
                 bool blocked = false;
                 for (int step = 1; step <= kReachSteps; ++step, ++landing) {
-                    if (blocked || !screen.Contains(landing->Point) || reaches(target, landing->Touched)) {
+                    // Past the screen's edge a finger still lands on it; past its view's mask it comes in by scrolling.
+                    const bool beyond = !screen.Contains(landing->Point) ||
+                                        (target.Scrolled && !target.Scrolled->Contains(landing->Point));
+                    if (blocked || beyond || reaches(target, landing->Touched)) {
                         if (!blocked) far = reach * step / kReachSteps;
                         continue;
                     }
