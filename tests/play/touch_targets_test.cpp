@@ -4,6 +4,7 @@
 #include "server/player/preparation.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/layout_audit.h"
+#include "tests/support/lobby_fixture.h"
 
 namespace tavo {
 namespace {
@@ -54,27 +55,24 @@ const Screenful kTownScreens[] = {
     {"Settings", Tapping({"Buttons/Settings"})},
 };
 
-class TouchTargets : public test::GameFixture, public testing::WithParamInterface<Screenful> {
-protected:
-    /// The faults in what can be touched: targets too small, and touches that land on another control.
-    static std::vector<std::string> TouchFaults() {
-        std::vector<std::string> faults = test::AuditLayout();
-        std::erase_if(faults, [](const std::string& fault) {
-            return fault.find(": touch") == std::string::npos && fault.find(": a tap") == std::string::npos;
-        });
-        return faults;
+/// The audit measures touch targets by where touches out from each control's middle still land on it, and finds taps
+/// at a control's middle that a neighbour's widened touch area takes; whatever else it finds is wrong as well.
+void AuditSize(test::Player& player, const std::string& name, Vector2Int size) {
+    player.Resize(size.x, size.y);
+    player.Screenshot(fmt::format("{}-{}x{}", name, size.x, size.y));
+    for (const std::string& fault : test::AuditLayout()) {
+        ADD_FAILURE() << name << " at " << size.x << "x" << size.y << ": " << fault;
     }
+}
 
-    /// A tap at the middle of what each control draws reaches that control, unless something is drawn over it.
-    void AuditSize(const std::string& name, Vector2Int size) {
-        player.Resize(size.x, size.y);
-        player.Screenshot(fmt::format("{}-{}x{}", name, size.x, size.y));
-        for (const std::string& fault : TouchFaults())
-            ADD_FAILURE() << name << " at " << size.x << "x" << size.y << ": " << fault;
-    }
-};
+constexpr std::array<Vector2Int, 3> kLandscapeSizes{{{1280, 720}, {2400, 1080}, {1024, 768}}};
+constexpr Vector2Int kPortraitSize{720, 1280};
+/// Long enough for a panel to open.
+constexpr float kSettleSeconds = 0.4f;
 
-TEST_P(TouchTargets, AreFullSizedAtEverySize) {
+class TownTouchTargets : public test::GameFixture, public testing::WithParamInterface<Screenful> {};
+
+TEST_P(TownTouchTargets, AreFullSizedAtEverySize) {
     Prepare([](server::Player& owner) {
         server::SetLevel(owner, 8);
         server::MakeRich(owner);
@@ -82,15 +80,40 @@ TEST_P(TouchTargets, AreFullSizedAtEverySize) {
     EnterTown();
     const Screenful& screen = GetParam();
     screen.Open(player, false);
-    for (const Vector2Int size : {Vector2Int{1280, 720}, Vector2Int{2400, 1080}, Vector2Int{1024, 768}}) {
-        AuditSize(screen.Name, size);
-    }
-    player.Resize(720, 1280);
+    player.Wait(kSettleSeconds);
+    for (const Vector2Int size : kLandscapeSizes) AuditSize(player, screen.Name, size);
+    player.Resize(kPortraitSize.x, kPortraitSize.y);
     screen.Open(player, true);
-    AuditSize(screen.Name, {720, 1280});
+    player.Wait(kSettleSeconds);
+    AuditSize(player, screen.Name, kPortraitSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TouchTargets, testing::ValuesIn(kTownScreens),
+INSTANTIATE_TEST_SUITE_P(, TownTouchTargets, testing::ValuesIn(kTownScreens),
+                         [](const auto& screen) { return screen.param.Name; });
+
+/// The arena's screens, from its lobby. Each is one layout, letterboxed in a tall window.
+const Screenful kArenaScreens[] = {
+    {"Battle", [](test::Player&, bool) {}},
+    {"Character", Tapping({"Tabs/Character"})},
+    {"Appearance", Tapping({"Tabs/Character", "EditAppearance"})},
+    {"ChangeGear", Tapping({"Tabs/Character", "GearButtons/MainHand"})},
+    {"Forge", Tapping({"Tabs/Gear"})},
+    {"Skills", Tapping({"Tabs/Skills"})},
+};
+
+class ArenaTouchTargets : public test::LobbyFixture, public testing::WithParamInterface<Screenful> {};
+
+TEST_P(ArenaTouchTargets, AreFullSizedAtEverySize) {
+    Prepare([](server::Player& hero) { server::SetLevel(hero, 8); });
+    EnterLobby();
+    const Screenful& screen = GetParam();
+    screen.Open(player, false);
+    player.Wait(kSettleSeconds);
+    for (const Vector2Int size : kLandscapeSizes) AuditSize(player, "Arena" + screen.Name, size);
+    AuditSize(player, "Arena" + screen.Name, kPortraitSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArenaTouchTargets, testing::ValuesIn(kArenaScreens),
                          [](const auto& screen) { return screen.param.Name; });
 
 }  // namespace
