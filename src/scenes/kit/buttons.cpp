@@ -71,7 +71,7 @@ Node TabBar(std::string name, Nodes tabs) {
     return Row(std::move(name), std::move(tabs))
         .Gap(2)
         .Equal()
-        .Add({Art("Rule").Tint(theme::kTrim).Height(2).Dock(ui::kBottom)})
+        .Add({Art("Rule").Tint(theme::kTrim).Height(2).Dock(ui::kBottom).Untouchable()})
         .With<ui::ToggleGroup>([](ui::ToggleGroup& group) {
             if (const auto members = group.Members(); !members.empty()) members.front()->SetOnWithoutNotify(true);
         });

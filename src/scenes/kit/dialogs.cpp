@@ -14,6 +14,9 @@ constexpr float kFramePadding = 18;
 constexpr float kPaddingUnderRibbon = 36;
 constexpr float kRibbonRise = 16;
 constexpr float kCloseButtonSize = 42;
+/// The ribbon's lower edge lies on the frame, which stops touches there as well; this much of it is left to the touch
+/// areas of the controls below.
+constexpr float kRibbonTouchTrim = 8;
 
 /// Keeps a dialog as large as it wants to be, or as its parent allows.
 class DialogFit : public ui::Widget {
@@ -53,7 +56,13 @@ Node FramedDialog(std::string name, std::string title, Vector2 size, Nodes child
 
         SceneObject& content = Column("Content").Build(object);
         content.GetOrAdd<ui::LayoutItem>().SetFlexible(ui::Axis::Vertical, 1.0f);
-        if (!title.empty()) Ribbon("Title", title).At(ui::kTop, {0, kRibbonRise}).Build(object);
+        if (!title.empty()) {
+            Ribbon("Title", title)
+                .At(ui::kTop, {0, kRibbonRise})
+                .With<ui::Image>([](ui::Image& ribbon) { ribbon.TouchMargin.y = -kRibbonTouchTrim / 2; })
+                .TouchShift({0, kRibbonTouchTrim / 2})
+                .Build(object);
+        }
         object.Add<ContentLink>().Content = content;
     };
     return Node(std::move(name))

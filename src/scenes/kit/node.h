@@ -110,6 +110,8 @@ public:
     Node Closes(std::string name) const;
     /// No click sound, for a control whose handler plays its own.
     Node Silent() const;
+    /// Moves the touch area of its picture by `shift` dp, towards the side where a full target has room.
+    Node TouchShift(Vector2 shift) const;
     Node Disabled() const;
 
     // Wiring.

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/ui/draw/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "scenes/kit/node.h"
 #include "scenes/kit/parts.h"
@@ -53,6 +54,10 @@ Node Node::Closes(std::string name) const {
 
 Node Node::Silent() const {
     return Do(ChangeControl([](ui::Control& control) { control.Silent = true; }));
+}
+
+Node Node::TouchShift(Vector2 shift) const {
+    return With<ui::Image>([shift](ui::Image& image) { image.TouchShift = shift; });
 }
 
 Node Node::Disabled() const {

@@ -67,5 +67,31 @@ TEST_F(DrawingTest, TheAuditNamesEachFault) {
                                      "Canvas/Small: touch target of 48 x 30 dp"));
 }
 
+TEST_F(DrawingTest, TheAuditFollowsTouchesToTheControlsTheyReach) {
+    struct Tappable : Component, TapHandler {
+        void OnTap(const PointerEvent&) override {}
+    };
+    const auto control = [](Image& image, float margin = 0) -> Image& {
+        image.Object().Add<Tappable>();
+        image.TouchMargin = Vector2(margin);
+        return image;
+    };
+    // A card drawn after a small stepper takes what it covers of the stepper's widened touch area.
+    Image& stepper = control(Plate(root, "Stepper", {30, 30}, {100, 300}), 9);
+    Plate(root, "Card", {60, 60}, {134, 285});
+    // A widened touch area drawn later takes a tap at the middle of a full-sized neighbour.
+    control(Plate(root, "Big", {48, 48}, {300, 300}));
+    control(Plate(root, "Greedy", {30, 30}, {350, 300}), 30);
+    // What another panel draws over a control is an overlap, not a fault of its touch area.
+    control(Plate(Box(root, "Row", {100, 100}, {480, 280}), "Under", {48, 48}, {20, 20}));
+    Plate(Box(root, "Panel"), "Sheet", {100, 100}, {530, 250});
+
+    using testing::ElementsAre;
+    EXPECT_THAT(test::AuditLayout(), ElementsAre("Canvas/Stepper: touch reaches it over only 43 x 48 dp",
+                                                 "Canvas/Big: a tap at its middle lands on Canvas/Greedy"));
+    stepper.TouchShift = {-5, 0};
+    EXPECT_THAT(test::AuditLayout(), ElementsAre("Canvas/Big: a tap at its middle lands on Canvas/Greedy"));
+}
+
 }  // namespace
 }  // namespace tavo::ui

@@ -15,6 +15,8 @@ public:
 
     /// Widens the area that takes touches beyond the rectangle, in dp, to make a small picture a large enough target.
     Vector2 TouchMargin{0};
+    /// Moves that area, in dp, towards the side where a picture near an edge or a neighbour has room for it.
+    Vector2 TouchShift{0};
 
     /// Multiplies the colour; for a control's pressed and disabled looks.
     Color Shade = kWhite;
@@ -26,7 +28,7 @@ public:
     /// The area that takes touches, as seen from the pivot.
     Rect TouchRect() const {
         const Rect rect = Area().LocalRect();
-        return {rect.Min - TouchMargin, rect.Max + TouchMargin};
+        return {rect.Min - TouchMargin + TouchShift, rect.Max + TouchMargin + TouchShift};
     }
 
     /// Draws in the rectangle's local space.

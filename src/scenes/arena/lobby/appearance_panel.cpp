@@ -15,14 +15,21 @@ Node GenderButton(ArenaUI& screen, std::string name, bool male) {
         .OnClick(screen, &ArenaUI::OnGender, male);
 }
 
+/// The arrows stand at the ends of their cell; their touch areas lean inwards, clear of the next cell.
+constexpr float kArrowTouchShift = 8;
+
 Node AppearanceStepper(
     ArenaUI& screen, std::string name, std::string text, void (ArenaUI::*step)(bool) const, Ref<ui::Text>& label) {
     return Row(std::move(name),
         {
-            IconButton("Previous", "arrow_left", Hue::Wood, 30).OnClick(screen, step, false),
+            IconButton("Previous", "arrow_left", Hue::Wood, 30)
+                .TouchShift({kArrowTouchShift, 0})
+                .OnClick(screen, step, false),
             Group("Value", {Label("Text", std::move(text), Style::Strong).TextSize(14).OneLine().Centred().Bind(label)})
                 .Expand(),
-            IconButton("Next", "arrow_right", Hue::Wood, 30).OnClick(screen, step, true),
+            IconButton("Next", "arrow_right", Hue::Wood, 30)
+                .TouchShift({-kArrowTouchShift, 0})
+                .OnClick(screen, step, true),
         })
         .Gap(0)
         .On(Backing::Inset)

@@ -29,6 +29,9 @@ Node GearButtons(ArenaUI& screen) {
     return Group("GearButtons", buttons).Add({InGearColumns(look, kGearSlots.size())});
 }
 
+/// The steppers stand in the lower corners of their card; their touch areas lean into it, clear of the next card.
+constexpr Vector2 kStepperTouchShift{3, 6};
+
 Node AttributeStepper(ArenaUI& screen, KeshServer::CharacterAttributesEnum attribute, std::string name,
     std::string title, std::string icon) {
     const int attr = static_cast<int>(attribute);
@@ -44,9 +47,11 @@ Node AttributeStepper(ArenaUI& screen, KeshServer::CharacterAttributesEnum attri
                 }),
             IconButton("Decrease", "minus", Hue::Red, 30)
                 .At(ui::kBottomLeft, {6, 3})
+                .TouchShift(kStepperTouchShift)
                 .OnClick(screen, &ArenaUI::DecreaseAttribute, attr),
             IconButton("Increase", "plus", Hue::Green, 30)
                 .At(ui::kBottomRight, {-6, 3})
+                .TouchShift(kStepperTouchShift * Vector2(-1, 1))
                 .OnClick(screen, &ArenaUI::IncreaseAttribute, attr),
         })
         .On(Backing::Card);

@@ -19,6 +19,8 @@ struct CardShape {
     Vector2 TextAlignment;
     Vector2 InfoAnchor;
     Vector2 InfoOffset;
+    /// The info button stands near the card's edge; its touch area leans inwards, clear of the next card.
+    Vector2 InfoTouchShift;
 };
 
 constexpr CardShape kRowShape{
@@ -29,6 +31,7 @@ constexpr CardShape kRowShape{
     .TextAlignment = ui::kMiddleLeft,
     .InfoAnchor = ui::kMiddleRight,
     .InfoOffset = {-10, 1},
+    .InfoTouchShift = {0, 0},
 };
 
 constexpr CardShape kCellShape{
@@ -39,6 +42,7 @@ constexpr CardShape kCellShape{
     .TextAlignment = ui::kCentre,
     .InfoAnchor = ui::kTopRight,
     .InfoOffset = {-2, -2},
+    .InfoTouchShift = {-2, -2},
 };
 
 /// A building's picture on a patch of sky and grass.
@@ -66,6 +70,7 @@ Node BuildingCard(const CardShape& shape) {
                     .Bind(views.LockPanel),
                 IconButton("InfoButton", "info", Hue::Blue, 32)
                     .At(shape.InfoAnchor, shape.InfoOffset)
+                    .TouchShift(shape.InfoTouchShift)
                     .Bind(views.InfoButton),
             })
             .Height(shape.Height);

@@ -30,8 +30,11 @@ Node BuildingButtons() {
         .Pad({0, 4, 0, 0});
 }
 
+/// Around each swatch, what its picture lacks of a full touch target.
+constexpr float kSwatchMargin = (theme::kTouch - kSwatchSide) / 2;
+
 Node ColorSwatch() {
-    const auto widen = [](ui::Image& image) { image.TouchMargin = Vector2(theme::kTouch - kSwatchSide) / 2.0f; };
+    const auto widen = [](ui::Image& image) { image.TouchMargin = Vector2(kSwatchMargin); };
     return Art("Swatch", "skin/round_wood")
         .Size(kSwatchSide)
         .With<ui::Image>(widen)
@@ -44,7 +47,8 @@ Node ColorSwatch() {
 }
 
 Node SwatchRow(std::string name) {
-    return NestedStrip(std::move(name)).Gap(1).Pad(0, 2).Height(kSwatchSide + 4);
+    // Spaced so that each swatch's touch area has room within the strip and beside its neighbours.
+    return NestedStrip(std::move(name)).Gap(2 * kSwatchMargin).Pad(kSwatchMargin).Height(theme::kTouch);
 }
 
 Node ColorChooser() {

@@ -11,6 +11,8 @@ namespace {
 using namespace kit;
 
 constexpr float kBellSize = 36;
+/// The bells stand right above the bench, so their touch areas lean upwards.
+constexpr Vector2 kBellTouchShift{0, 2};
 constexpr float kWorkshopGap = 6;
 constexpr float kQueueColumnWidth = 122;
 constexpr float kOrderHeight = 52;
@@ -23,6 +25,7 @@ Node NotifyBell(std::string name, std::string emblem, Ref<ui::Button>& button, R
         .Inside("Icon", Edit().Tint(Color::Hex(0x4A3A30)))
         .Add({bright.With<ui::Image>([](ui::Image& image) { image.Fill = ui::FillFrom::Bottom; }),
             Icon("Emblem", std::move(emblem), 18).At(ui::kBottomRight, {2, -1})})
+        .TouchShift(kBellTouchShift)
         .Bind(button);
 }
 
@@ -46,13 +49,12 @@ Node QueueTotals(const TownLayout& layout) {
                      Label("TotalOrders", "", Style::Strong).Tint(theme::kGold).OneLine().Bind(widgets.TotalOrders),
                      Label("TotalTime", "", Style::Caption).TextSize(13).OneLine().Bind(widgets.TotalTime),
                  });
-    return Row("Totals",
-        {
-            lines.Gap(0).Grow(),
-            NotifyBell("CraftingNotify", "crafting", widgets.CraftingNotifyButton, widgets.CraftingNotifyFillImage)
-                .OnClick(layout.Ui, &UiManager::OnCraftingQueueNotify),
-        })
-        .Gap(2)
+    const Node bell =
+        NotifyBell("CraftingNotify", "crafting", widgets.CraftingNotifyButton, widgets.CraftingNotifyFillImage)
+            .OnClick(layout.Ui, &UiManager::OnCraftingQueueNotify);
+    // In landscape the dialog's close button stands over the end of the line, and would leave the bell too little room.
+    return Row("Totals", layout.Landscape ? Nodes{bell, lines.Gap(0).Grow()} : Nodes{lines.Gap(0).Grow(), bell})
+        .Gap(layout.Landscape ? 6 : 2)
         .Width(kQueueColumnWidth);
 }
 
