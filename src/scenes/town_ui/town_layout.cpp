@@ -1,5 +1,7 @@
 #include "scenes/town_ui/town_layout.h"
 
+#include "town_ui/widgets/hud_cover.h"
+
 namespace tavo {
 
 using namespace kit;
@@ -15,6 +17,7 @@ Node TownLayout::MainPanel(std::string name, GamePanel panel, std::string title,
     return Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}),
                                       Dialog("PopUp", std::move(title), size, std::move(children))})
         .Fill(room)
+        .With<HudCover>()
         .Hidden();
 }
 
@@ -28,7 +31,9 @@ Node TownLayout::LowerPanel(std::string name, GamePanel panel, std::string title
 
 Node TownLayout::PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
     children.push_back(CloseButton().OnClick(Switch(panel)));
-    return Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))}).Hidden();
+    return Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))})
+        .With<HudCover>()
+        .Hidden();
 }
 
 Node TownLayout::Question(
@@ -45,6 +50,7 @@ Node TownLayout::Question(
     return Group(std::move(name), {Modal("Dim").Fill({0, -kBelowPanelTitles.Top, 0, 0}),
                                       ParchmentDialog("PopUp", std::move(title), kSize, std::move(children))})
         .Fill(kBelowPanelTitles)
+        .With<HudCover>()
         .Hidden();
 }
 
