@@ -41,10 +41,10 @@ void FitRows(ui::Rectangle& panel, float mostHeight) {
     if (height != panel.Height()) panel.SetHeight(height);
 }
 
-/// Puts the pivot at `point`, or as near to it as keeps the panel within `room`.
-void PlaceWithin(ui::Rectangle& panel, Vector2 point, const Rect& room) {
+/// Puts the pivot at `point`, or as near to it as keeps the panel within `room` and clear of `hud`.
+void PlaceWithin(ui::Rectangle& panel, Vector2 point, const Rect& room, std::span<const Rect> hud) {
     const Rect edges = panel.LocalRect();
-    const Vector2 position = point + MoveInto(room, {point + edges.Min, point + edges.Max});
+    const Vector2 position = point + MoveClear(room, {point + edges.Min, point + edges.Max}, hud);
     panel.Object().SetPosition(Vector3(position * Screen::PixelsPerDp(), 0));
 
     const float travel = std::max(0.0f, panel.Height() / 2 - kArrowClearance);
@@ -95,11 +95,15 @@ void UiManager::MoveInfoPanel() const {
     const Rect pixels = MapRoom();
     const Rect room{pixels.Min / scale, pixels.Max / scale};
 
+    std::vector<Rect> hud = HudControls();
+    for (Rect& control : hud) control = {control.Min / scale, control.Max / scale};
+
     auto& panel = *MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
     ui::FlushLayout();
-    FitRows(panel, room.Height());
     ChooseSide(panel, point.x, Screen::Size().x / scale);
-    PlaceWithin(panel, point, room);
+    const float left = point.x - panel.Pivot().x * panel.Width();
+    FitRows(panel, std::min(room.Height(), TallestClear(room, {left, left + panel.Width()}, hud)));
+    PlaceWithin(panel, point, room, hud);
 }
 
 }  // namespace tavo
