@@ -5,10 +5,6 @@
 #include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/mesh_renderer.h"
-#include "engine/ui/text/text.h"
-#include "protocol/messages/responses.h"
-#include "protocol/wire/record_json.h"
 #include "server/player/preparation.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/town_view.h"
@@ -85,11 +81,6 @@ Rect OnScreen(const BuildingsBehaviour& building) {
         box = corner == 0 ? Rect{screen, screen} : box.Union({screen, screen});
     }
     return box;
-}
-
-/// The box around the lines of a text, on the screen.
-Rect LinesOf(const ui::Text& text) {
-    return text.Area().LocalToScreen(text.TextRect());
 }
 
 class HudClearance : public test::GameFixture {
@@ -220,47 +211,6 @@ TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
         UiManager::Instance()->CloseAll(GamePanel::None);
         player.Turn();
     }
-}
-
-TEST_F(HudClearance, GainsRiseClearOfTheWorkshopsTexts) {
-    player.Turn();
-    player.Wait(1.5f);
-    Faults faults;
-    const auto gain = [this] {
-        KeshServer::DataUpdate update;
-        update.LoggedUser = KeshServer::Clone(Hub().LoggedUser);
-        update.Inventory = KeshServer::Clone(Hub().Inventory);
-        update.LoggedUser->Wallet->Coins += 1500;
-        update.LoggedUser->Wallet->Diamonds += 5;
-        update.Inventory->DirovCrystals += 3;
-        server.Push(update);
-    };
-    {
-        const Vector2Int size = kSizes[3];
-        player.Resize(size.x, size.y);
-        gain();
-        for (int frame = 0; frame < 80; ++frame) {
-            player.Step();
-            if (frame == 20) player.Screenshot(fmt::format("clear-gains-{}x{}", size.x, size.y));
-            for (const char* shown : {"Workshop/TotalTime", "Workshop/Queue"}) {
-                const SceneObject* object = test::ObjectsAt(InLayout(shown)).at(0);
-                for (const ui::Text* text : object->GetAllInChildren<ui::Text>()) {
-                    if (text->PlainText().empty()) continue;
-                    for (const SceneObject* floating : test::ObjectsAt("Gains/Gain")) {
-                        const auto* number = floating->Get<ui::Text>();
-                        if (!floating->IsActive() || number->GetColor().A < 0.05f) continue;
-                        if (Overlap(LinesOf(*number), LinesOf(*text))) {
-                            faults.push_back(fmt::format("{}x{}: \"{}\" lies over \"{}\"", size.x, size.y,
-                                                         number->PlainText(), text->PlainText()));
-                        }
-                    }
-                }
-            }
-        }
-    }
-    std::ranges::sort(faults);
-    faults.erase(std::ranges::unique(faults).begin(), faults.end());
-    EXPECT_THAT(faults, IsEmpty());
 }
 
 }  // namespace

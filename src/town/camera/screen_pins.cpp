@@ -81,22 +81,27 @@ Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obsta
     return best.value_or(MoveInto(room, box));
 }
 
-float TallestClear(const Rect& room, Vector2 column, std::span<const Rect> obstacles) {
+float TallestClear(const Rect& room, Vector2 column, float reach, std::span<const Rect> obstacles) {
     const float width = column.y - column.x;
-    const float left = std::clamp(column.x, room.Min.x, std::max(room.Min.x, room.Max.x - width));
-    const Rect reach{{left, room.Min.y}, {left + width, room.Max.y}};
-    std::vector<Vector2> blocked;
-    for (const Rect& obstacle : obstacles) {
-        if (Meet(obstacle, reach)) blocked.emplace_back(obstacle.Min.y, obstacle.Max.y);
-    }
-    std::ranges::sort(blocked, {}, [](Vector2 span) { return span.x; });
+    std::vector<float> lefts{column.x, room.Min.x, room.Max.x - width};
+    for (const Rect& obstacle : obstacles) lefts.insert(lefts.end(), {obstacle.Max.x, obstacle.Min.x - width});
     float tallest = 0;
-    float from = room.Min.y;
-    for (const Vector2 span : blocked) {
-        tallest = std::max(tallest, span.x - from);
-        from = std::max(from, span.y);
+    for (const float left : lefts) {
+        const Rect reached{{left, room.Min.y}, {left + width, room.Max.y}};
+        if (std::abs(left - column.x) > reach || !Inside(room, reached)) continue;
+        std::vector<Vector2> blocked;
+        for (const Rect& obstacle : obstacles) {
+            if (Meet(obstacle, reached)) blocked.emplace_back(obstacle.Min.y, obstacle.Max.y);
+        }
+        std::ranges::sort(blocked, {}, [](Vector2 span) { return span.x; });
+        float from = room.Min.y;
+        for (const Vector2 span : blocked) {
+            tallest = std::max(tallest, span.x - from);
+            from = std::max(from, span.y);
+        }
+        tallest = std::max(tallest, room.Max.y - from);
     }
-    return std::max(tallest, room.Max.y - from);
+    return tallest;
 }
 
 std::function<std::vector<Rect>()>& HudControlsOnScreen() {

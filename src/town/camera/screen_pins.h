@@ -20,9 +20,9 @@ inline Vector2 MoveInto(const Rect& room, const Rect& box) {
 /// The shortest move that brings `box` into `room` and clear of every one of `obstacles`, or MoveInto when none does.
 Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obstacles);
 
-/// The height of the tallest box that fits in `room` clear of every one of `obstacles`, at the place of `column` (as
-/// near as the room allows) and as wide.
-float TallestClear(const Rect& room, Vector2 column, std::span<const Rect> obstacles);
+/// The height of the tallest box that fits in `room` clear of every one of `obstacles`, as wide as `column` (its left
+/// and right edges) and no farther from it than `reach` to either side.
+float TallestClear(const Rect& room, Vector2 column, float reach, std::span<const Rect> obstacles);
 
 /// Where the HUD's controls lie on the screen, in pixels. The interface, which knows them, sets it.
 std::function<std::vector<Rect>()>& HudControlsOnScreen();

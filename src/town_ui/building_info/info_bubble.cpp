@@ -15,6 +15,8 @@ constexpr float kPivotOnTheLeft = 1.35f;
 constexpr float kReachInWidths = 1.5f;
 constexpr float kReachMargin = 10;
 constexpr float kArrowClearance = 24;  ///< From the bubble's corners.
+constexpr Vector2 kPointClearance{12, 12};
+constexpr float kLeastHeightAside = 150;  ///< It stands beside its building if it has that much room there.
 
 void PutBeside(ui::Rectangle& panel, float pivot) {
     panel.Object().Find("LeftArrow")->SetActive(pivot < 0);
@@ -34,10 +36,15 @@ void ChooseSide(ui::Rectangle& panel, float x, float screenWidth) {
     }
 }
 
-void FitRows(ui::Rectangle& panel, float mostHeight) {
+/// How high the panel is with all its rows in view.
+float RowsHeight(const ui::Rectangle& panel) {
     const auto& scroll = *panel.Object().Find<ui::ScrollView>("Scroll View");
     const float frame = panel.Height() - scroll.Viewport().Height();
-    const float height = std::min(std::round(frame + scroll.Content->Height()), mostHeight);
+    return std::round(frame + scroll.Content->Height());
+}
+
+void FitRows(ui::Rectangle& panel, float mostHeight) {
+    const float height = std::min(RowsHeight(panel), mostHeight);
     if (height != panel.Height()) panel.SetHeight(height);
 }
 
@@ -102,8 +109,16 @@ void UiManager::MoveInfoPanel() const {
     ui::FlushLayout();
     ChooseSide(panel, point.x, Screen::Size().x / scale);
     const float left = point.x - panel.Pivot().x * panel.Width();
-    FitRows(panel, std::min(room.Height(), TallestClear(room, {left, left + panel.Width()}, hud)));
-    PlaceWithin(panel, point, room, hud);
+    const auto tallest = [&](std::span<const Rect> obstacles) {
+        return std::min(room.Height(), TallestClear(room, {left, left + panel.Width()}, panel.Width(), obstacles));
+    };
+    // Nor does it hide the building that it points at, unless there is no room beside that.
+    std::vector<Rect> aside = hud;
+    aside.push_back({point - kPointClearance, point + kPointClearance});
+    const float wanted = std::min({RowsHeight(panel), tallest(hud), kLeastHeightAside});
+    const std::vector<Rect>& obstacles = tallest(aside) >= wanted ? aside : hud;
+    FitRows(panel, tallest(obstacles));
+    PlaceWithin(panel, point, room, obstacles);
 }
 
 }  // namespace tavo

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace tavo {
 
-/// On a panel that dims the town. While one is open, the HUD's buttons that it would cover in part give way to it.
+namespace ui {
+class Rectangle;
+}
+
+/// On a panel that dims the town. While it is open, the HUD's controls that its dialog covers in part give way to it.
 class HudCover : public Component {
 public:
+    Ref<ui::Rectangle> Dialog;
+
     void OnEnable() override;
     void OnDisable() override;
 
-    static bool AnyOpen();
+    /// The boxes on the screen of the dialogs of the open covers, with what stands out of their frames.
+    static std::vector<Rect> OpenDialogs();
 };
 
-/// On the HUD's buttons: hides them, and lets touches through, while a HudCover is open. The counters stay.
+/// On the HUD's buttons: hides each one that an open HudCover covers in part, and lets touches through it.
 class GivesWayToPanels : public Component {
 public:
     void OnAfterFrame() override;

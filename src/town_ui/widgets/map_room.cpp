@@ -8,6 +8,8 @@
 namespace tavo {
 namespace {
 
+constexpr float kRoomAroundDp = 4;
+
 void AddShown(const SceneObject& control, std::vector<Rect>& boxes) {
     if (!control.IsActive()) return;
     std::optional<Rect> box;
@@ -15,7 +17,7 @@ void AddShown(const SceneObject& control, std::vector<Rect>& boxes) {
         const Rect place = graphic->Area().ScreenRect();
         if (!place.IsEmpty()) box = box ? box->Union(place) : place;
     }
-    if (box) boxes.push_back(*box);
+    if (box) boxes.push_back(ui::Insets::All(-kRoomAroundDp * Screen::PixelsPerDp()).Shrink(*box));
 }
 
 }  // namespace

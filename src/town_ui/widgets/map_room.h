@@ -11,8 +11,8 @@ namespace tavo {
 /// of its edges and of the counters.
 Rect MapRoom();
 
-/// The boxes around what each of the HUD's controls shows, captions and badges included, in screen pixels. Such a
-/// widget stands clear of them as well.
+/// The boxes around what each of the HUD's controls shows, captions and badges included, in screen pixels, with a
+/// little room around them. Such a widget stands clear of them as well.
 std::vector<Rect> HudControls();
 
 }  // namespace tavo

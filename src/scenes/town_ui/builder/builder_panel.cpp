@@ -158,7 +158,7 @@ Node BuildInfoPanel(const TownLayout& layout) {
                              {body.Expand(), CloseButton().OnClick(layout.Switch(GamePanel::BuildInfoPanel))})
                                  .Rename("Title/Text", "Name")
                                  .Rename("Title", "Header")})
-            .With<HudCover>()
+            .With<HudCover>([](HudCover& cover) { cover.Dialog = cover.Object().Find<ui::Rectangle>("MainPanel"); })
             .Hidden()
             .Bind(layout.Widgets.BuildInfoPanel)
             .Bind(list.InfoPanel);

@@ -105,13 +105,11 @@ Nodes WideWorkshop(const TownLayout& layout) {
     };
 }
 
-/// The queue stands under the stores: the gains rise from the counters below the panel over its foot, which the bench
-/// takes.
 Nodes UprightWorkshop(const TownLayout& layout) {
     return {
         Stores(layout),
-        Row("Orders", {QueueTotals(layout), QueueList(layout).Expand()}).Gap(kWorkshopGap).Height(kQueueStripHeight),
         Row("Bench", {Craftables(layout).Width(162), RecipeSheet(layout).Expand()}).Gap(kWorkshopGap).Grow(),
+        Row("Orders", {QueueTotals(layout), QueueList(layout).Expand()}).Gap(kWorkshopGap).Height(kQueueStripHeight),
     };
 }
 
