@@ -147,6 +147,23 @@ protected:
         player.Step(2);
     }
 
+    /// Pans the camera until the map shows `point` at the fraction `place` of its view.
+    void ShowAt(Vector3 point, Vector2 place) {
+        SceneObject& rig = test::TownCamera().Object();
+        const Vector3 across = rig.Right();
+        const Vector3 along = glm::normalize(Vector3(rig.Forward().x, 0, rig.Forward().z));
+        const auto screen = [](Vector3 world) { return Vector2(Camera::Main()->WorldToScreenPoint(world)); };
+        for (int step = 0; step < 4; ++step) {
+            const Rect view = Camera::Main()->PixelViewport();
+            const Vector2 miss = view.Min + view.Size() * place - screen(point);
+            const float perAcross = screen(point + across).x - screen(point).x;
+            const float perAlong = screen(point + along).y - screen(point).y;
+            rig.SetPosition(rig.Position() - across * (miss.x / perAcross) - along * (miss.y / perAlong));
+            player.Step(2);
+        }
+        player.Wait(0.3f);
+    }
+
     /// Opens a panel from the HUD in the layout that shows, unless it is open already.
     void Open(const std::string& button, const std::string& panel) {
         if (!Shown(InLayout(panel + "/PopUp")).IsEmpty()) return;
@@ -171,19 +188,23 @@ TEST_F(HudClearance, ThePlacementControlsLeaveTheBuildingAndTheHudInView) {
     constexpr int kMoved = 2;
     Select(kMoved);
     player.Tap("Button Relocate");
-    const auto check = [] {
-        Faults faults = Clear({"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"});
-        const Rect building = OnScreen(Building(kMoved));
-        for (const char* controls : {"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"}) {
-            const Rect box = Shown(controls);
-            if (Overlap(box, building)) {
-                faults.push_back(
-                    fmt::format("{} {} lies over the building {}", controls, Describe(box), Describe(building)));
+    // In the middle of the map, and up in its corner by the settings and the social button.
+    for (const auto& [name, place] : {std::pair{"middle", Vector2(0.5f)}, {"corner", Vector2(0.8f, 0.75f)}}) {
+        const auto check = [this, place] {
+            ShowAt(Building(kMoved).Object().Position(), place);
+            Faults faults = Clear({"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"});
+            const Rect building = OnScreen(Building(kMoved));
+            for (const char* controls : {"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"}) {
+                const Rect box = Shown(controls);
+                if (Overlap(box, building)) {
+                    faults.push_back(
+                        fmt::format("{} {} lies over the building {}", controls, Describe(box), Describe(building)));
+                }
             }
-        }
-        return faults;
-    };
-    EXPECT_THAT(AtEverySize("clear-placement", {}, check), IsEmpty());
+            return faults;
+        };
+        EXPECT_THAT(AtEverySize(fmt::format("clear-placement-{}", name), {}, check), IsEmpty());
+    }
 }
 
 TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
