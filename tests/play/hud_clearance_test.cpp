@@ -93,9 +93,10 @@ protected:
         EnterTown();
     }
 
-    /// Does `open` in both layouts, then at every size checks what `check` finds, with a screenshot of each.
-    Faults AtEverySize(const std::string& name, const std::function<void()>& open,
-                       const std::function<Faults()>& check) {
+    /// Does `open` in both layouts, then at every size does `arrange` and checks what `check` finds, with a screenshot
+    /// of each.
+    Faults AtEverySize(const std::string& name, const std::function<void()>& open, const std::function<Faults()>& check,
+                       const std::function<void()>& arrange = {}) {
         for (int turn = 0; turn < 2; ++turn) {
             if (open) open();
             player.Turn();
@@ -103,6 +104,7 @@ protected:
         Faults faults;
         for (const Vector2Int size : kSizes) {
             player.Resize(size.x, size.y);
+            if (arrange) arrange();
             player.Wait(0.3f);
             const std::string sized = fmt::format("{}-{}x{}", name, size.x, size.y);
             player.Screenshot(sized);
@@ -190,8 +192,7 @@ TEST_F(HudClearance, ThePlacementControlsLeaveTheBuildingAndTheHudInView) {
     player.Tap("Button Relocate");
     // In the middle of the map, and up in its corner by the settings and the social button.
     for (const auto& [name, place] : {std::pair{"middle", Vector2(0.5f)}, {"corner", Vector2(0.8f, 0.75f)}}) {
-        const auto check = [this, place] {
-            ShowAt(Building(kMoved).Object().Position(), place);
+        const auto check = [] {
             Faults faults = Clear({"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"});
             const Rect building = OnScreen(Building(kMoved));
             for (const char* controls : {"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"}) {
@@ -203,7 +204,8 @@ TEST_F(HudClearance, ThePlacementControlsLeaveTheBuildingAndTheHudInView) {
             }
             return faults;
         };
-        EXPECT_THAT(AtEverySize(fmt::format("clear-placement-{}", name), {}, check), IsEmpty());
+        const auto pan = [this, place] { ShowAt(Building(kMoved).Object().Position(), place); };
+        EXPECT_THAT(AtEverySize(fmt::format("clear-placement-{}", name), {}, check, pan), IsEmpty());
     }
 }
 
