@@ -15,6 +15,7 @@
 #include "scenes/town_ui/workshop/workshop.h"
 #include "town/buildings/buildings_manager.h"
 #include "town_ui/settings/settings_panel_view.h"
+#include "town_ui/widgets/map_room.h"
 
 namespace tavo {
 namespace {
@@ -67,6 +68,7 @@ void AddTownInterface(const TownScene& town) {
     town.Hub.Interface = manager;
     town.Manager<TavoSceneManager>().TopBars = manager;
     town.Manager<BuildingsManager>().Interface = manager;
+    HudControlsOnScreen() = [] { return HudControls(); };
     AddBuildingInfo(town);
     AddPlacementControls(town);
     AddCurrencyAnimations(town);

@@ -1,8 +1,20 @@
 #include "scenes/town_ui/town_layout.h"
 
+#include "town_ui/widgets/hud_cover.h"
+
 namespace tavo {
 
 using namespace kit;
+
+namespace {
+
+/// Marks a panel whose dialog, "`dialog`", dims the HUD's controls below it.
+Node CoversHud(const Node& panel, std::string dialog = "PopUp") {
+    return panel.With<HudCover>(
+        [dialog = std::move(dialog)](HudCover& cover) { cover.Dialog = cover.Object().Find<ui::Rectangle>(dialog); });
+}
+
+}  // namespace
 
 std::function<void()> TownLayout::Switch(GamePanel panel) const {
     return WeakBind(Ui, [panel](UiManager& manager) { manager.ShowHideWindow(panel); });
@@ -12,9 +24,9 @@ Node TownLayout::MainPanel(std::string name, GamePanel panel, std::string title,
     // The ribbon has clearance of its own, so the dialog's room may reach a little under the counters.
     const ui::Insets room = Landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight};
     children.push_back(CloseButton().OnClick(Switch(panel)));
-    return Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}),
-                                      Dialog("PopUp", std::move(title), size, std::move(children))})
-        .Fill(room)
+    return CoversHud(Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}),
+                                                Dialog("PopUp", std::move(title), size, std::move(children))})
+                         .Fill(room))
         .Hidden();
 }
 
@@ -28,7 +40,8 @@ Node TownLayout::LowerPanel(std::string name, GamePanel panel, std::string title
 
 Node TownLayout::PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
     children.push_back(CloseButton().OnClick(Switch(panel)));
-    return Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))}).Hidden();
+    return CoversHud(Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))}))
+        .Hidden();
 }
 
 Node TownLayout::Question(
@@ -42,9 +55,9 @@ Node TownLayout::Question(
     // tallest one's own title, which stands out above it, would lie on that title; centred lower, it stands clear.
     constexpr ui::Insets kBelowPanelTitles{.Top = 44};
     children.push_back(CloseButton().OnClick(Switch(panel)));
-    return Group(std::move(name), {Modal("Dim").Fill({0, -kBelowPanelTitles.Top, 0, 0}),
-                                      ParchmentDialog("PopUp", std::move(title), kSize, std::move(children))})
-        .Fill(kBelowPanelTitles)
+    return CoversHud(Group(std::move(name), {Modal("Dim").Fill({0, -kBelowPanelTitles.Top, 0, 0}),
+                                                ParchmentDialog("PopUp", std::move(title), kSize, std::move(children))})
+                         .Fill(kBelowPanelTitles))
         .Hidden();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/selectable.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "protocol/connection/network_manager.h"
 #include "protocol/messages/town_requests.h"
@@ -21,9 +22,6 @@
 namespace tavo {
 namespace {
 
-constexpr Vector3 kPlacementPanelOffset{0, -2, 0};
-constexpr Vector3 kConfirmationPanelOffset{2, -2, 0};
-
 void PlaySound(SoundManager::SFXSound sound) {
     if (SoundManager* sounds = SoundManager::Existing()) sounds->PlaySFX(sound);
 }
@@ -31,6 +29,20 @@ void PlaySound(SoundManager::SFXSound sound) {
 /// An odd side centres on a cell, an even one on the line between two. A half goes to the even neighbour.
 float Snapped(float position, int side) {
     return std::nearbyint(position) + (side % 2 != 0 ? 0.5f : 0.0f);
+}
+
+/// Where the camera shows `world`: the box around its corners.
+Rect ScreenBox(const Bounds& world, const Camera& camera) {
+    const Vector2 first(camera.WorldToScreenPoint(world.Min));
+    Rect box{first, first};
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 point{(corner & 1) != 0 ? world.Max.x : world.Min.x,
+                            (corner & 2) != 0 ? world.Max.y : world.Min.y,
+                            (corner & 4) != 0 ? world.Max.z : world.Min.z};
+        const Vector2 screen(camera.WorldToScreenPoint(point));
+        box = box.Union({screen, screen});
+    }
+    return box;
 }
 
 }  // namespace
@@ -49,9 +61,19 @@ void BuildingsBehaviour::OnAfterFrame() {
 
 void BuildingsBehaviour::FollowWithPanels() const {
     if (!PlacementPanel || !ConfirmationPanel || !TargetCamera) return;
-    const Vector3 position = Object().Position();
-    PinWithinView(*TargetCamera, {{*PlacementPanel, position + kPlacementPanelOffset},
-                                  {*ConfirmationPanel, position + kConfirmationPanelOffset}});
+    PinAround(*TargetCamera, ScreenBox(ShownBounds(), *TargetCamera), *PlacementPanel, *ConfirmationPanel);
+}
+
+Bounds BuildingsBehaviour::ShownBounds() const {
+    const Vector3 place = Object().Position();
+    const Vector2 half = Vector2(FootprintSize()) * 0.5f;
+    Bounds shown;
+    for (MeshRenderer* mesh : Object().GetAllInChildren<MeshRenderer>()) shown.Include(mesh->WorldBounds());
+    if (shown.IsEmpty()) shown.Include(place);
+    shown.Min = glm::max(shown.Min, Vector3(place.x - half.x, shown.Min.y, place.z - half.y));
+    shown.Max = glm::min(shown.Max, Vector3(place.x + half.x, shown.Max.y, place.z + half.y));
+    shown.Max = glm::max(shown.Min, shown.Max);
+    return shown;
 }
 
 void BuildingsBehaviour::OnMoveDown() {

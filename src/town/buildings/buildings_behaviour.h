@@ -103,6 +103,9 @@ public:
     /// An index that names no preset shows the default.
     void SetMatcherColor(int index, const std::vector<ColorMatcher>& matchers);
 
+    /// The box in the world around what its meshes show over its footprint; lights and props beside it are left out.
+    Bounds ShownBounds() const;
+
 private:
     struct PaintedMaterial {
         const std::vector<ColorMatcher>* Group;

@@ -1,9 +1,12 @@
 #include "town/camera/screen_pins.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/rectangle.h"
 
@@ -20,6 +23,19 @@ Vector2 ScreenPointOf(const Camera& camera, Vector3 point) {
     return camera.WorldToScreenPoint(point + eye.Forward() * std::max(0.0f, camera.Near - depth));
 }
 
+/// With a little slack, so that boxes that only touch do not count.
+bool Meet(const Rect& a, const Rect& b) {
+    constexpr float kSlack = 0.01f;
+    const Rect both = a.Intersection(b);
+    return both.Width() > kSlack && both.Height() > kSlack;
+}
+
+bool Inside(const Rect& room, const Rect& box) {
+    constexpr float kSlack = 0.01f;
+    return glm::all(glm::greaterThanEqual(box.Min, room.Min - kSlack)) &&
+           glm::all(glm::lessThanEqual(box.Max, room.Max + kSlack));
+}
+
 Rect RoomInView(const Camera& camera) {
     const float scale = Screen::PixelsPerDp();
     const Rect view = camera.PixelViewport();
@@ -27,7 +43,85 @@ Rect RoomInView(const Camera& camera) {
     return {room.Min * scale, room.Max * scale};
 }
 
+/// The camera's view less a margin at its edges, in pixels.
+Rect ViewLessMargin(const Camera& camera) {
+    constexpr float kMarginDp = 6;
+    return ui::Insets::All(kMarginDp * Screen::PixelsPerDp()).Shrink(camera.PixelViewport());
+}
+
+/// Puts `panel` where its box becomes `wanted`, or as near to that as keeps it clear; it then becomes an obstacle.
+void Settle(SceneObject& panel, const Rect& wanted, const Rect& room, std::vector<Rect>& obstacles) {
+    const Rect edges = ui::Rectangle::Of(panel).ScreenRect();
+    const Vector2 toWanted = wanted.Min - edges.Min;
+    const Vector2 shift = toWanted + MoveClear(room, edges.Moved(toWanted), obstacles);
+    panel.SetPosition(panel.Position() + Vector3(shift, 0));
+    obstacles.push_back(edges.Moved(shift));
+}
+
 }  // namespace
+
+Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obstacles) {
+    std::vector<float> xs{0, room.Min.x - box.Min.x, room.Max.x - box.Max.x};
+    std::vector<float> ys{0, room.Min.y - box.Min.y, room.Max.y - box.Max.y};
+    for (const Rect& obstacle : obstacles) {
+        xs.insert(xs.end(), {obstacle.Min.x - box.Max.x, obstacle.Max.x - box.Min.x});
+        ys.insert(ys.end(), {obstacle.Min.y - box.Max.y, obstacle.Max.y - box.Min.y});
+    }
+    std::optional<Vector2> best;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vector2 shift(x, y);
+            if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) continue;
+            const Rect moved = box.Moved(shift);
+            if (!Inside(room, moved)) continue;
+            if (std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return Meet(obstacle, moved); })) continue;
+            best = shift;
+        }
+    }
+    return best.value_or(MoveInto(room, box));
+}
+
+float TallestClear(const Rect& room, Vector2 column, float reach, std::span<const Rect> obstacles) {
+    const float width = column.y - column.x;
+    std::vector<float> lefts{column.x, room.Min.x, room.Max.x - width};
+    for (const Rect& obstacle : obstacles) lefts.insert(lefts.end(), {obstacle.Max.x, obstacle.Min.x - width});
+    float tallest = 0;
+    for (const float left : lefts) {
+        const Rect reached{{left, room.Min.y}, {left + width, room.Max.y}};
+        if (std::abs(left - column.x) > reach || !Inside(room, reached)) continue;
+        std::vector<Vector2> blocked;
+        for (const Rect& obstacle : obstacles) {
+            if (Meet(obstacle, reached)) blocked.emplace_back(obstacle.Min.y, obstacle.Max.y);
+        }
+        std::ranges::sort(blocked, {}, [](Vector2 span) { return span.x; });
+        float from = room.Min.y;
+        for (const Vector2 span : blocked) {
+            tallest = std::max(tallest, span.x - from);
+            from = std::max(from, span.y);
+        }
+        tallest = std::max(tallest, room.Max.y - from);
+    }
+    return tallest;
+}
+
+std::function<std::vector<Rect>()>& HudControlsOnScreen() {
+    return EngineState<std::function<std::vector<Rect>()>>();
+}
+
+void PinAround(const Camera& camera, const Rect& held, SceneObject& below, SceneObject& beside) {
+    const float gap = 4 * Screen::PixelsPerDp();
+    const Rect room = ViewLessMargin(camera);
+    std::vector<Rect> obstacles = HudControlsOnScreen() ? HudControlsOnScreen()() : std::vector<Rect>{};
+    obstacles.push_back(held);
+    ui::FlushLayout();
+
+    const Vector2 under = ui::Rectangle::Of(below).ScreenRect().Size();
+    Settle(below, Rect::At({held.Centre().x - under.x / 2, held.Min.y - gap - under.y}, under), room, obstacles);
+    const Vector2 side = ui::Rectangle::Of(beside).ScreenRect().Size();
+    const bool right = held.Max.x + gap + side.x <= room.Max.x;
+    const float left = right ? held.Max.x + gap : held.Min.x - gap - side.x;
+    Settle(beside, Rect::At({left, held.Centre().y - side.y / 2}, side), room, obstacles);
+}
 
 void PinWithinView(const Camera& camera, std::initializer_list<ScreenPin> pins) {
     // A panel that has only just been shown has no size yet.

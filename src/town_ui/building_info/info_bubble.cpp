@@ -15,6 +15,8 @@ constexpr float kPivotOnTheLeft = 1.35f;
 constexpr float kReachInWidths = 1.5f;
 constexpr float kReachMargin = 10;
 constexpr float kArrowClearance = 24;  ///< From the bubble's corners.
+constexpr Vector2 kPointClearance{12, 12};
+constexpr float kLeastHeightAside = 150;  ///< It stands beside its building if it has that much room there.
 
 void PutBeside(ui::Rectangle& panel, float pivot) {
     panel.Object().Find("LeftArrow")->SetActive(pivot < 0);
@@ -34,17 +36,22 @@ void ChooseSide(ui::Rectangle& panel, float x, float screenWidth) {
     }
 }
 
-void FitRows(ui::Rectangle& panel, float mostHeight) {
+/// How high the panel is with all its rows in view.
+float RowsHeight(const ui::Rectangle& panel) {
     const auto& scroll = *panel.Object().Find<ui::ScrollView>("Scroll View");
     const float frame = panel.Height() - scroll.Viewport().Height();
-    const float height = std::min(std::round(frame + scroll.Content->Height()), mostHeight);
+    return std::round(frame + scroll.Content->Height());
+}
+
+void FitRows(ui::Rectangle& panel, float mostHeight) {
+    const float height = std::min(RowsHeight(panel), mostHeight);
     if (height != panel.Height()) panel.SetHeight(height);
 }
 
-/// Puts the pivot at `point`, or as near to it as keeps the panel within `room`.
-void PlaceWithin(ui::Rectangle& panel, Vector2 point, const Rect& room) {
+/// Puts the pivot at `point`, or as near to it as keeps the panel within `room` and clear of `hud`.
+void PlaceWithin(ui::Rectangle& panel, Vector2 point, const Rect& room, std::span<const Rect> hud) {
     const Rect edges = panel.LocalRect();
-    const Vector2 position = point + MoveInto(room, {point + edges.Min, point + edges.Max});
+    const Vector2 position = point + MoveClear(room, {point + edges.Min, point + edges.Max}, hud);
     panel.Object().SetPosition(Vector3(position * Screen::PixelsPerDp(), 0));
 
     const float travel = std::max(0.0f, panel.Height() / 2 - kArrowClearance);
@@ -95,11 +102,23 @@ void UiManager::MoveInfoPanel() const {
     const Rect pixels = MapRoom();
     const Rect room{pixels.Min / scale, pixels.Max / scale};
 
+    std::vector<Rect> hud = HudControls();
+    for (Rect& control : hud) control = {control.Min / scale, control.Max / scale};
+
     auto& panel = *MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
     ui::FlushLayout();
-    FitRows(panel, room.Height());
     ChooseSide(panel, point.x, Screen::Size().x / scale);
-    PlaceWithin(panel, point, room);
+    const float left = point.x - panel.Pivot().x * panel.Width();
+    const auto tallest = [&](std::span<const Rect> obstacles) {
+        return std::min(room.Height(), TallestClear(room, {left, left + panel.Width()}, panel.Width(), obstacles));
+    };
+    // Nor does it hide the building that it points at, unless there is no room beside that.
+    std::vector<Rect> aside = hud;
+    aside.push_back({point - kPointClearance, point + kPointClearance});
+    const float wanted = std::min({RowsHeight(panel), tallest(hud), kLeastHeightAside});
+    const std::vector<Rect>& obstacles = tallest(aside) >= wanted ? aside : hud;
+    FitRows(panel, tallest(obstacles));
+    PlaceWithin(panel, point, room, obstacles);
 }
 
 }  // namespace tavo

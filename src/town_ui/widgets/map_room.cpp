@@ -2,9 +2,25 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
+#include "engine/ui/draw/graphic.h"
 #include "town_ui/ui_manager.h"
 
 namespace tavo {
+namespace {
+
+constexpr float kRoomAroundDp = 4;
+
+void AddShown(const SceneObject& control, std::vector<Rect>& boxes) {
+    if (!control.IsActive()) return;
+    std::optional<Rect> box;
+    for (const ui::Graphic* graphic : control.GetAllInChildren<ui::Graphic>()) {
+        const Rect place = graphic->Area().ScreenRect();
+        if (!place.IsEmpty()) box = box ? box->Union(place) : place;
+    }
+    if (box) boxes.push_back(ui::Insets::All(-kRoomAroundDp * Screen::PixelsPerDp()).Shrink(*box));
+}
+
+}  // namespace
 
 Rect MapRoom() {
     constexpr float kMarginDp = 6;
@@ -12,6 +28,24 @@ Rect MapRoom() {
     Rect map = manager.TargetCamera ? manager.TargetCamera->PixelViewport() : Rect{Vector2(0), Screen::Size()};
     if (manager.IsLandscape) map.Max.y -= manager.Widgets().Counters->Height() * Screen::PixelsPerDp();
     return ui::Insets::All(kMarginDp * Screen::PixelsPerDp()).Shrink(map);
+}
+
+std::vector<Rect> HudControls() {
+    const UiManager* manager = UiManager::Existing();
+    if (!manager || !manager->Widgets().TopButtonHolder) return {};
+    std::vector<Rect> boxes;
+    const SceneObject& holder = manager->Widgets().TopButtonHolder->Object();
+    if (!holder.IsActive()) return boxes;
+    for (const SceneObject* control : holder.Children()) {
+        // The stores and the hourglass stand apart, with the map between them.
+        if (control->Name() == "Resources") {
+            for (const SceneObject* store : control->Children()) AddShown(*store, boxes);
+        } else {
+            AddShown(*control, boxes);
+        }
+    }
+    if (manager->Widgets().Counters) AddShown(manager->Widgets().Counters->Object(), boxes);
+    return boxes;
 }
 
 }  // namespace tavo

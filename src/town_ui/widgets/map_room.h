@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/layout/rectangle.h"
 #include "town/camera/screen_pins.h"
 
@@ -8,5 +10,9 @@ namespace tavo {
 /// Where a widget that belongs to something on the map may stand, in screen pixels: the map's part of the screen, clear
 /// of its edges and of the counters.
 Rect MapRoom();
+
+/// The boxes around what each of the HUD's controls shows, captions and badges included, in screen pixels, with a
+/// little room around them. Such a widget stands clear of them as well.
+std::vector<Rect> HudControls();
 
 }  // namespace tavo

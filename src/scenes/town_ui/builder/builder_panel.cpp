@@ -1,6 +1,9 @@
 #include "scenes/town_ui/builder/builder_panel.h"
 
+#include "engine/platform/screen.h"
 #include "town_ui/builder/buildings_adapter.h"
+#include "town_ui/widgets/hud_cover.h"
+#include "town_ui/widgets/map_room.h"
 
 namespace tavo {
 namespace {
@@ -94,6 +97,32 @@ Node FilterTabs(const TownLayout& layout) {
             tab("Experience", "experience", XpBonus), tab("Storage", "bag", Storage), tab("Crystals", "dirov", Dirov)});
 }
 
+/// Lifts the panel over the buttons at the foot of the screen where it would cut one of them, as it does on a narrow
+/// screen: it covers a button whole or leaves it in view.
+class ClearOfButtonsBelow : public ui::Widget {
+public:
+    void OnAfterFrame() override {
+        const Rect column = Area().Parent()->ScreenRect();
+        const Rect dialog = ui::Rectangle::Of(*Object().Children().front()).ScreenRect();
+        const Rect reach{{dialog.Min.x, column.Min.y}, {dialog.Max.x, column.Centre().y}};
+        bool cuts = false;
+        float top = column.Min.y;
+        for (const Rect& control : HudControls()) {
+            const Rect both = reach.Intersection(control);
+            if (both.Width() <= 0.5f || both.Height() <= 0.5f) continue;
+            cuts = cuts || control.Min.x < reach.Min.x;
+            top = std::max(top, control.Max.y);
+        }
+        const float lift = cuts ? (top - column.Min.y) / Screen::PixelsPerDp() : 0;
+        if (lift == lift_) return;
+        lift_ = lift;
+        Area().Stretch({.Bottom = lift});
+    }
+
+private:
+    float lift_ = 0;
+};
+
 }  // namespace
 
 Node BuilderPanel(const TownLayout& layout) {
@@ -113,7 +142,8 @@ Node BuilderPanel(const TownLayout& layout) {
     const Node dialog = Dialog("PopUp", "Build", {kListWidth, kFullSize.y}, content)
                             .Gap(theme::kSmallGap)
                             .Add({CloseButton().OnClick(layout.Switch(GamePanel::Builder))});
-    return Group("BuilderPanel", {dialog})
+    return Group("BuilderPanel",
+        {Owned<ClearOfButtonsBelow>("Room", [dialog](ClearOfButtonsBelow&) { return Group("", {dialog}); })})
         .Width(kListWidth + 2 * theme::kSafeMargin)
         .Fill(ui::kBottomRight, ui::kTopRight, {.Top = TownLayout::kCountersHeight - 4})
         .Do(makeWay)
@@ -133,6 +163,7 @@ Node BuildInfoPanel(const TownLayout& layout) {
                              {body.Expand(), CloseButton().OnClick(layout.Switch(GamePanel::BuildInfoPanel))})
                                  .Rename("Title/Text", "Name")
                                  .Rename("Title", "Header")})
+            .With<HudCover>([](HudCover& cover) { cover.Dialog = cover.Object().Find<ui::Rectangle>("MainPanel"); })
             .Hidden()
             .Bind(layout.Widgets.BuildInfoPanel)
             .Bind(list.InfoPanel);

@@ -1,6 +1,7 @@
 #include "core/scene_flow/scene_asset_bundle_loader.h"
 #include "engine/ui/sprites/sprite_library.h"
 #include "scenes/town_ui/hud/hud.h"
+#include "town_ui/widgets/hud_cover.h"
 
 namespace tavo {
 namespace {
@@ -132,6 +133,7 @@ Node TownButtons(const TownLayout& layout) {
         })
         .Fill(landscape ? ui::kBottomLeft : ui::kMiddleLeft, ui::kTopRight)
         .Order(kMapButtonsOrder - kHudOrder)
+        .With<GivesWayToPanels>()
         .Bind(widgets.TopButtonHolder);
 }
 

@@ -19,7 +19,7 @@ Node MoveHandle() {
         .With<PressArea>(flinch);
 }
 
-/// The building sets the pivots of the two panels to points under itself and to its right.
+/// The building puts the two panels under itself and at its side, clear of itself and of the HUD.
 Node PlacementControls() {
     return Screenful("BuildingPlacementUI", kMapControlsOrder,
         {

@@ -11,6 +11,7 @@ using namespace kit;
 
 constexpr float kVisitorHeight = 1.6f;
 constexpr float kTailHeight = 15;
+constexpr float kTailReach = 12;  ///< How far the tail stands out of the bubble.
 constexpr float kDropBelowVisitor = 56;
 constexpr float kBubbleWidth = 340;
 constexpr float kCaptionHeight = 18;
@@ -25,14 +26,25 @@ public:
     void OnAfterFrame() override {
         const ui::Rectangle& tip = *Area().Parent();
         const Rect pixels = MapRoom();
-        const Rect room{tip.ScreenToLocal(pixels.Min), tip.ScreenToLocal(pixels.Max)};
+        // From the point at the foot of the tip, to which the bubble is anchored.
+        const Vector2 foot(tip.LocalRect().Centre().x, tip.LocalRect().Min.y);
+        const auto local = [&](const Rect& box) {
+            return Rect{tip.ScreenToLocal(box.Min) - foot, tip.ScreenToLocal(box.Max) - foot};
+        };
+        const Rect room = local(pixels);
+        std::vector<Rect> hud = HudControls();
+        for (Rect& control : hud) control = local(control);
         const Vector2 size = Area().Size();
 
         const bool below = room.Max.y < kTailHeight + size.y;
         const Vector2 wanted(0, below ? -kDropBelowVisitor - size.y : kTailHeight);
         const Vector2 corner = wanted - Vector2(size.x / 2, 0);
         const Vector2 beyondRoom = glm::clamp(Vector2(0), room.Min, room.Max);
-        const Vector2 place = wanted + MoveInto(room, {corner, corner + size}) - beyondRoom;
+        // The tail stands out of the side that faces the visitor, and keeps clear as well.
+        const Rect body{corner, corner + size};
+        const Rect withTail = below ? Rect{body.Min, body.Max + Vector2(0, kTailReach)}
+                                    : Rect{body.Min - Vector2(0, kTailReach), body.Max};
+        const Vector2 place = wanted + MoveClear(room, withTail, hud) - beyondRoom;
         Area().SetAnchoredPosition(place);
         PointTail(-place.x, below);
     }

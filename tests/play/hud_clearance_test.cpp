@@ -1,0 +1,240 @@
+// Whatever opens over the town stands clear of the HUD's controls or covers them whole, at every screen size.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/input/selectable.h"
+#include "engine/platform/screen.h"
+#include "engine/render/components/camera.h"
+#include "server/player/preparation.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/town_view.h"
+#include "tests/support/widget_search.h"
+#include "town/buildings/buildings_behaviour.h"
+#include "town/buildings/buildings_manager.h"
+#include "town/quests/quest_placement_behaviour.h"
+#include "town_ui/ui_manager.h"
+
+namespace tavo {
+namespace {
+
+using testing::IsEmpty;
+using Faults = std::vector<std::string>;
+
+constexpr std::array<Vector2Int, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+
+/// What the HUD shows and can be tapped, in the layout of the screen's orientation.
+constexpr std::array kHudControls{
+    "Buttons/Build",  "Buttons/Crafting",  "Buttons/Quests",  "Buttons/Market",      "Buttons/Shop",
+    "Buttons/Arena",  "Buttons/Settings",  "Buttons/Social",  "Player/Profile",      "Player/Experience",
+    "Player/Level",   "Resources/Wood",    "Resources/Stone", "Resources/Ore",       "Resources/Hourglass",
+    "Counters/Coins", "Counters/Diamonds", "Counters/Dirov",  "Counters/Population",
+};
+
+std::string InLayout(std::string_view path) {
+    return fmt::format("{}/{}", Screen::Size().x > Screen::Size().y ? "Landscape" : "Portrait", path);
+}
+
+/// The box around what shows of the first shown object at `path`; empty when none shows.
+Rect Shown(std::string_view path) {
+    for (const SceneObject* object : test::ObjectsAt(path)) {
+        if (!object->IsActive()) continue;
+        if (const Rect box = test::ShownRect(*object); !box.IsEmpty()) return box;
+    }
+    return {};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Width() > 0.5f && both.Height() > 0.5f;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min + kSlack)) &&
+           glm::all(glm::greaterThanEqual(outer.Max, inner.Max - kSlack));
+}
+
+std::string Describe(const Rect& box) {
+    return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", box.Min.x, box.Min.y, box.Max.x, box.Max.y);
+}
+
+/// A line for each HUD control that `box` lies partly over.
+Faults PartlyCovered(std::string_view what, const Rect& box) {
+    Faults faults;
+    for (const char* control : kHudControls) {
+        const Rect hud = Shown(InLayout(control));
+        if (hud.IsEmpty() || !Overlap(box, hud) || Covers(box, hud)) continue;
+        faults.push_back(fmt::format("{} {} lies partly over {} {}", what, Describe(box), control, Describe(hud)));
+    }
+    return faults;
+}
+
+/// Where the main camera shows the building: the box around the corners of its bounds.
+Rect OnScreen(const BuildingsBehaviour& building) {
+    const Bounds world = building.ShownBounds();
+    Rect box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{(corner & 1) != 0 ? world.Max.x : world.Min.x,
+                            (corner & 2) != 0 ? world.Max.y : world.Min.y,
+                            (corner & 4) != 0 ? world.Max.z : world.Min.z};
+        const Vector2 screen(Camera::Main()->WorldToScreenPoint(point));
+        box = corner == 0 ? Rect{screen, screen} : box.Union({screen, screen});
+    }
+    return box;
+}
+
+class HudClearance : public test::GameFixture {
+protected:
+    void SetUp() override {
+        Prepare([](server::Player& owner) {
+            server::SetLevel(owner, 12);
+            server::MakeRich(owner);
+        });
+        EnterTown();
+    }
+
+    /// Does `open` in both layouts, then at every size does `arrange` and checks what `check` finds, with a screenshot
+    /// of each.
+    Faults AtEverySize(const std::string& name, const std::function<void()>& open, const std::function<Faults()>& check,
+                       const std::function<void()>& arrange = {}) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if (open) open();
+            player.Turn();
+        }
+        Faults faults;
+        for (const Vector2Int size : kSizes) {
+            player.Resize(size.x, size.y);
+            if (arrange) arrange();
+            player.Wait(0.3f);
+            const std::string sized = fmt::format("{}-{}x{}", name, size.x, size.y);
+            player.Screenshot(sized);
+            for (const std::string& fault : check()) faults.push_back(sized + ": " + fault);
+        }
+        player.Resize(kSizes[0].x, kSizes[0].y);
+        return faults;
+    }
+
+    static Faults Clear(std::initializer_list<std::string_view> panels) {
+        Faults faults;
+        for (const std::string_view panel : panels) {
+            const Rect box = Shown(panel);
+            if (box.IsEmpty()) {
+                faults.push_back(fmt::format("{} does not show", panel));
+                continue;
+            }
+            std::ranges::move(PartlyCovered(panel, box), std::back_inserter(faults));
+        }
+        return faults;
+    }
+
+    static BuildingsBehaviour& Building(int buildingId) {
+        const auto& spawned = BuildingsManager::Instance()->SpawnedBuildings;
+        return *std::ranges::find(spawned, buildingId, &SpawnedBuildingData::BuildingId)->BuildingBehaviour;
+    }
+
+    void Select(int buildingId) {
+        const Vector3 place = Building(buildingId).Object().Position();
+        Selectable::DeselectAll();
+        test::LookAt(player, {place.x, place.z}, 24);
+        player.TapWorld(place);
+    }
+
+    void Visit() {
+        const auto visitors = FindComponents<QuestPlacementBehaviour>();
+        ASSERT_FALSE(visitors.empty());
+        const Vector3 place = visitors.front()->Object().Position();
+        Selectable::DeselectAll();
+        test::LookAt(player, {place.x, place.z}, 10);
+        player.TapWorld(place);
+        player.Step(2);
+    }
+
+    /// Pans the camera until the map shows `point` at the fraction `place` of its view.
+    void ShowAt(Vector3 point, Vector2 place) {
+        SceneObject& rig = test::TownCamera().Object();
+        const Vector3 across = rig.Right();
+        const Vector3 along = glm::normalize(Vector3(rig.Forward().x, 0, rig.Forward().z));
+        const auto screen = [](Vector3 world) { return Vector2(Camera::Main()->WorldToScreenPoint(world)); };
+        for (int step = 0; step < 4; ++step) {
+            const Rect view = Camera::Main()->PixelViewport();
+            const Vector2 miss = view.Min + view.Size() * place - screen(point);
+            const float perAcross = screen(point + across).x - screen(point).x;
+            const float perAlong = screen(point + along).y - screen(point).y;
+            rig.SetPosition(rig.Position() - across * (miss.x / perAcross) - along * (miss.y / perAlong));
+            player.Step(2);
+        }
+        player.Wait(0.3f);
+    }
+
+    /// Opens a panel from the HUD in the layout that shows, unless it is open already.
+    void Open(const std::string& button, const std::string& panel) {
+        if (!Shown(InLayout(panel + "/PopUp")).IsEmpty()) return;
+        player.Tap(InLayout(button));
+    }
+};
+
+TEST_F(HudClearance, BubblesOverTheMapStandClearOfTheHud) {
+    constexpr int kVillageHall = 14;
+    constexpr int kCottage = 1;
+    const auto bubble = [] { return Clear({"MapInfoUI/InfoPanel"}); };
+    EXPECT_THAT(AtEverySize("clear-hall", [this] { Select(kVillageHall); }, bubble), IsEmpty());
+    EXPECT_THAT(AtEverySize("clear-bubble", [this] { Select(kCottage); }, bubble), IsEmpty());
+    player.Tap("Button Paint");
+    EXPECT_THAT(AtEverySize("clear-paint", {}, bubble), IsEmpty());
+    Selectable::DeselectAll();
+    EXPECT_THAT(
+        AtEverySize("clear-visitor", [this] { Visit(); }, [] { return Clear({"Map Quest/Bubble"}); }), IsEmpty());
+}
+
+TEST_F(HudClearance, ThePlacementControlsLeaveTheBuildingAndTheHudInView) {
+    constexpr int kMoved = 2;
+    Select(kMoved);
+    player.Tap("Button Relocate");
+    // In the middle of the map, and up in its corner by the settings and the social button.
+    for (const auto& [name, place] : {std::pair{"middle", Vector2(0.5f)}, {"corner", Vector2(0.8f, 0.75f)}}) {
+        const auto check = [] {
+            Faults faults = Clear({"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"});
+            const Rect building = OnScreen(Building(kMoved));
+            for (const char* controls : {"BuildingPlacementUI/Placement", "BuildingPlacementUI/ConfirmationPanel"}) {
+                const Rect box = Shown(controls);
+                if (Overlap(box, building)) {
+                    faults.push_back(
+                        fmt::format("{} {} lies over the building {}", controls, Describe(box), Describe(building)));
+                }
+            }
+            return faults;
+        };
+        const auto pan = [this, place] { ShowAt(Building(kMoved).Object().Position(), place); };
+        EXPECT_THAT(AtEverySize(fmt::format("clear-placement-{}", name), {}, check, pan), IsEmpty());
+    }
+}
+
+TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
+    struct Case {
+        const char* Name;
+        const char* Button;
+        const char* Panel;
+    };
+    for (const auto& [name, button, panel] : {
+             Case{"builder", "Buttons/Build", "BuilderPanel"},
+             {"workshop", "Buttons/Crafting", "Workshop"},
+             {"quests", "Buttons/Quests", "QuestPanel"},
+             {"market", "Buttons/Market", "AHPanel"},
+             {"store", "Buttons/Shop", "StorePanel"},
+             {"settings", "Buttons/Settings", "SettingsPanel"},
+             {"profile", "Buttons/Player/Profile", "ProfilePanel"},
+         }) {
+        const std::string popUp = std::string(panel) + "/PopUp";
+        EXPECT_THAT(
+            AtEverySize(
+                fmt::format("clear-{}", name), [&] { Open(button, panel); }, [&] { return Clear({InLayout(popUp)}); }),
+            IsEmpty());
+        UiManager::Instance()->CloseAll(GamePanel::None);
+        player.Turn();
+        UiManager::Instance()->CloseAll(GamePanel::None);
+        player.Turn();
+    }
+}
+
+}  // namespace
+}  // namespace tavo
