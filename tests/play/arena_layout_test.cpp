@@ -17,6 +17,7 @@
 #include "engine/ui/layout/rectangle.h"
 #include "scenes/arena/skill_tree/tree_plans.h"
 #include "scenes/kit/theme.h"
+#include "tests/support/battle_rig.h"
 #include "tests/support/lobby_fixture.h"
 #include "tests/support/widget_search.h"
 
@@ -216,6 +217,44 @@ TEST_F(ArenaLayout, TheOutcomeTitleStandsClearOfTheSurvivorsAndTheirBars) {
         player.Tap("Leave");
         WaitForScene(TavoScenes::ArenaMain);
     }
+}
+
+TEST_F(ArenaLayout, TheNumbersOfFightersThatStandTogetherDoNotPrintOverEachOther) {
+    EnterLobby();
+    BattleManager& battle = Fight();
+    player.Wait(1);
+    // Two foes side by side, and one before them, as the battle camera shows them.
+    const std::array<Vector3, 3> places{{{-0.35f, 0, 3}, {0.35f, 0, 3}, {0, 0, 2.4f}}};
+    for (size_t i = 0; i < places.size(); ++i) test::BattleRig::Pin(*battle.TeamB.at(i), places[i]);
+    for (const Fighter& fighter : battle.TeamA) test::BattleRig::Pin(*fighter, {0, 0, -3});
+    AtEverySize(
+        "layout_numbers",
+        [&] {
+            for (int hit = 0; hit < 4; ++hit) {
+                for (const Fighter& foe : battle.TeamB)
+                    foe->FloatingTextManager->ShowDamage(1234 + hit * 1111, hit % 2);
+                for (int frame = 0; frame < 30; ++frame) {
+                    player.Step();
+                    if (hit == 0 && frame == 10)
+                        player.Screenshot(fmt::format("layout_numbers_rising-{}", Screen::WindowSize().x));
+                    std::vector<std::pair<const SceneObject*, Rect>> shown;
+                    for (const FloatingTextBehaviour* number : FindComponents<FloatingTextBehaviour>()) {
+                        const ui::Text& text = *number->TextMeshField;
+                        shown.emplace_back(number->Object().Parent(), text.Area().LocalToScreen(text.TextRect()));
+                    }
+                    for (size_t a = 0; a < shown.size(); ++a) {
+                        for (size_t b = a + 1; b < shown.size(); ++b) {
+                            if (shown[a].first == shown[b].first || (hit == 0 && frame < 10)) continue;
+                            ASSERT_FALSE(shown[a].second.Overlaps(shown[b].second))
+                                << Describe(shown[a].second) << " and " << Describe(shown[b].second) << " at hit "
+                                << hit;
+                        }
+                    }
+                }
+            }
+            player.Wait(2);
+        },
+        0.1f);
 }
 
 }  // namespace
