@@ -6,6 +6,7 @@
 #include "arena/battle/display/health_bar_behaviour.h"
 #include "arena/battle/fighter/character_behaviour.h"
 #include "arena/hub/common/record_names.h"
+#include "arena/hub/gear/arena_equipment_list_adapter.h"
 #include "arena/hub/result/arena_loading_manager.h"
 #include "arena/hub/skill_tree/skills_ui_manager.h"
 #include "base/scene_helpers.h"
@@ -255,6 +256,31 @@ TEST_F(ArenaLayout, TheNumbersOfFightersThatStandTogetherDoNotPrintOverEachOther
             player.Wait(2);
         },
         0.1f);
+}
+
+TEST_F(ArenaLayout, TheHoldRingLeavesTheDeleteButtonsLabelClear) {
+    EnterLobby();
+    player.Tap("Tabs/Character");
+    player.Tap("GearButtons/MainHand");
+    AtEverySize("layout_hold_ring", [&] {
+        const auto rows = Lobby().ArenaUIMan->LayoutMapper->ArenaItemsList->VisibleRows();
+        ASSERT_FALSE(rows.empty());
+        for (const ArenaEquipmentViewsHolder* row : rows) {
+            if (!row->DeleteButton->Object().IsActive()) continue;
+            const Rect ring = row->DeleteButton->FillImage->Area().ScreenRect();
+            // The ring's stroke lies between 21 and 31 64ths of its picture's width from its middle.
+            const float outer = ring.Width() * 31 / 64;
+            const float inner = ring.Width() * 21 / 64;
+            const ui::Text& label = *row->DeleteButton->Object().Find<ui::Text>("Hint");
+            const Rect ink = label.Area().LocalToScreen(label.TextRect());
+            const Vector2 nearest = glm::clamp(ring.Centre(), ink.Min, ink.Max);
+            float farthest = 0;
+            for (const Vector2 corner : ink.Corners())
+                farthest = std::max(farthest, glm::distance(corner, ring.Centre()));
+            EXPECT_TRUE(glm::distance(nearest, ring.Centre()) > outer || farthest < inner)
+                << Describe(ink) << " under the ring " << Describe(ring);
+        }
+    });
 }
 
 }  // namespace
