@@ -71,7 +71,9 @@ void OffCentreLens::OnAfterFrame() {
         }
         yaw = YawFor(hero, room, halfWidth);
     }
-    const float keep = std::exp(-kFollowRate * Clock::RealDelta());
+    // It glides as the panels come and go, and jumps when the window changes.
+    const float keep = size == viewSize_ ? std::exp(-kFollowRate * Clock::RealDelta()) : 0;
+    viewSize_ = size;
     halfWidth_ = halfWidth_ > 0 ? glm::mix(halfWidth, halfWidth_, keep) : halfWidth;
     yaw_ = glm::mix(yaw, yaw_, keep);
 

@@ -48,6 +48,7 @@ private:
 
     float yaw_ = 0;
     float halfWidth_ = 0;
+    Vector2 viewSize_{0};
 };
 
 }  // namespace tavo
