@@ -61,6 +61,22 @@ TEST_F(TextTest, WrapsThenShrinksThenCutsShort) {
     EXPECT_TRUE(text.Block().Fits(text.Area().Size()));
 }
 
+TEST_F(TextTest, ASeriesOfValuesBreaksAfterItsSlashesAndNeverBeforeThem) {
+    Text& text = Caption(root, "Damage: 60% / 70% / 80% / 90% / 100%");
+    text.SetSize(16);
+    const float width = text.PreferredWidth();
+    for (float share = 0.3f; share < 1; share += 0.05f) {
+        text.Area().SetSize({width * share, 200});
+        EXPECT_GT(text.Block().LineCount, 1);
+        std::optional<float> baseline;
+        for (const SetCharacter& character : text.Block().Characters) {
+            if (!character.HasInk || (baseline && std::abs(character.Pen.y - *baseline) < 0.5f)) continue;
+            baseline = character.Pen.y;
+            EXPECT_NE(text.Parsed().Characters[character.Source].Code, U'/') << "at " << share << " of its width";
+        }
+    }
+}
+
 TEST_F(TextTest, MonospacingAndPositionsPlaceCharacters) {
     EXPECT_EQ(Caption(root, "<mspace=25>1:i").PreferredWidth(), Caption(root, "<mspace=25>0W8").PreferredWidth());
     const Text& text = Caption(root, "a<pos=5em>b", {200, 20});

@@ -121,10 +121,12 @@ private:
         return {first, pieces_.size()};
     }
 
-    /// A hyphen that starts a word is a minus sign and stays with its number.
+    /// A hyphen that starts a word is a minus sign and stays with its number. A slash stays on the line of what it
+    /// follows, so that a series of values never goes on with a line that begins "/".
     bool BreaksAfter(size_t index) const {
         const Piece& piece = pieces_[index];
-        return piece.Is(U' ') || piece.Is(U'\n') || (piece.Is(U'-') && index > 0 && pieces_[index - 1].HasInk);
+        if (piece.Is(U' ')) return index + 1 >= pieces_.size() || !pieces_[index + 1].Is(U'/');
+        return piece.Is(U'\n') || (piece.Is(U'-') && index > 0 && pieces_[index - 1].HasInk);
     }
 
     float InkWidth(PieceRun run) const {

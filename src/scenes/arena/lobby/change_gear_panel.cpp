@@ -10,6 +10,11 @@ using namespace kit;
 
 constexpr float kChangeGearWidth = 410;
 constexpr float kEquipWidth = 72;
+constexpr float kDeleteSize = 36;
+constexpr float kHoldRingSize = 48;
+/// Below the button, as far as takes the hint's top clear of the ring.
+constexpr float kHintDrop = 21;
+constexpr float kItemTopHeight = 58;
 
 Node DeleteButton() {
     return Owned<LongPressButton>("Delete", [](LongPressButton& button) {
@@ -17,13 +22,16 @@ Node DeleteButton() {
             ring.Fill = ui::FillFrom::Clockwise;
             ring.FillAmount = 0;
         };
-        // The ring is wide enough to show around the finger.
-        return IconButton("", "trash", Hue::Red, 36)
+        // The ring shows around the finger, and the hint below the ring.
+        return IconButton("", "trash", Hue::Red, kDeleteSize)
             .With<ui::Button>([](ui::Button& face) { face.PressedShade = kWhite; })
             .Silent()
             .Add({
-                Label("Hint", "Hold", Style::HudSmall).Centred().At(ui::kBottom, {0, -7}),
-                Icon("Progress", "arena/hold_ring", 60).At(ui::kCentre).With<ui::Image>(sweep).Bind(button.FillImage),
+                Label("Hint", "Hold", Style::HudSmall).Centred().At(ui::kBottom, {0, -kHintDrop}),
+                Icon("Progress", "arena/hold_ring", kHoldRingSize)
+                    .At(ui::kCentre)
+                    .With<ui::Image>(sweep)
+                    .Bind(button.FillImage),
             });
     });
 }
@@ -51,13 +59,16 @@ Node ItemRow() {
         })
                            .Gap(0);
     const Node badge = Label("Equiped", "Equipped", Style::Strong).TextSize(13).Tint(theme::kGreen).OneLine().Centred();
-    const Node top = Row("Top", {
-                                    ItemIcon("ArenaItemIcon", 46),
-                                    title.Grow(),
-                                    DeleteButton(),
-                                    TextButton("Equip", "Equip").Size(kEquipWidth, 42),
-                                    badge.Width(kEquipWidth),
-                                });
+    // The delete button stands at the top of a row as high as lets its hint hang below it.
+    const Node top = Row("Top",
+        {
+            ItemIcon("ArenaItemIcon", 46),
+            title.Grow(),
+            Group("Deleting", {DeleteButton().At(ui::kTop)}).Size(kDeleteSize, kItemTopHeight),
+            TextButton("Equip", "Equip").Size(kEquipWidth, 42),
+            badge.Width(kEquipWidth),
+        })
+                         .Height(kItemTopHeight);
     return Column("Item", {top, RowValues()}).Gap(2).On(Backing::Card);
 }
 

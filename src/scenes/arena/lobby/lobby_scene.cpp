@@ -1,48 +1,19 @@
 #include "scenes/arena/lobby/lobby_scene.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "arena/hub/lobby/arena_manager.h"
 #include "engine/render/components/atmosphere.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/scene/scene.h"
-#include "engine/time/clock.h"
 #include "scenes/arena/arena_set.h"
 #include "scenes/arena/fighter_template.h"
 #include "scenes/arena/lobby/lobby_panels.h"
+#include "scenes/arena/lobby/off_centre_lens.h"
 
 namespace tavo {
 namespace {
-
-constexpr float kLobbyFieldOfView = 34;
-constexpr float kLobbyUsualAspect = 16.0f / 9;
-
-/// Turns its camera aside and, on a narrow screen, widens its view, so that what the mount above it aims at stands
-/// clear of the panels on a screen of any shape.
-class OffCentreLens final : public Component {
-public:
-    void OnAfterFrame() override {
-        constexpr float kFollowRate = 12;
-        Camera& camera = *Object().Get<Camera>();
-        const Vector2 view = glm::max(camera.PixelViewport().Size(), 1.0f);
-        const float wanted =
-            WidePanel->Object().IsActive() ? WidePanel->ScreenRect().Min.x / view.x / 2 : kLobbyHeroAcross;
-        across_ = glm::mix(wanted, across_, std::exp(-kFollowRate * Clock::RealDelta()));
-
-        const float aspect = view.x / view.y;
-        const float halfWidth = std::tan(glm::radians(kLobbyFieldOfView / 2)) * std::max(aspect, kLobbyUsualAspect);
-        camera.FieldOfView = 2 * glm::degrees(std::atan(halfWidth / aspect));
-        const float yaw = glm::degrees(std::atan((1 - 2 * across_) * halfWidth));
-        Object().SetRotation(FromEuler({0, yaw, 0}) * Object().Parent()->Rotation());
-    }
-
-    Ref<ui::Rectangle> WidePanel;  ///< While it is shown, the hero stands in the middle of what it leaves.
-
-private:
-    float across_ = kLobbyHeroAcross;
-};
 
 SceneObject& AddPose(Scene& scene, std::string name, Vector3 position, Vector3 target) {
     SceneObject& pose = scene.AddObject(std::move(name));
@@ -60,7 +31,9 @@ void AddLobbyCamera(Scene& scene, ArenaUI& screen) {
 
     SceneObject& lens = screen.ArenaCamera->AddChild("Lens");
     lens.Add<Camera>().IsMain = true;
-    lens.Add<OffCentreLens>().WidePanel = screen.Object().Find<ui::Rectangle>("ChangeGear/Holder");
+    auto& aim = lens.Add<OffCentreLens>();
+    aim.Lobby = screen.ArenaMan;
+    aim.Layout = screen.Object().Get<ArenaLayoutMapper>();
 }
 
 Light& AddLamp(Scene& scene, std::string name, Vector3 angles, Color tint, float intensity) {

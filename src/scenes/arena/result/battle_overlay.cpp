@@ -5,6 +5,7 @@
 #include "scenes/arena/flourish/entrances.h"
 #include "scenes/arena/flourish/sparks.h"
 #include "scenes/arena/lobby/class_icons.h"
+#include "scenes/arena/result/overlay_placement.h"
 #include "scenes/kit/kit.h"
 #include "scenes/town_scene.h"
 
@@ -18,6 +19,7 @@ constexpr int kBattleOverlayOrder = kStartScreenOrder - 100;
 constexpr int kOverTitleRays = 1;
 constexpr int kTeamSize = 3;
 constexpr float kVersusSeconds = 1.8f;
+constexpr float kVersusNameSize = 22;
 
 /// The player's team is on the left.
 struct Side {
@@ -70,7 +72,8 @@ Node VersusPlate(const Side& side, int place) {
                            .Height(58)
                            .Add({
                                Avatar(84).At(side.Inner(), {-side.Outward * 6, 0}),
-                               HeroName(22, side.Inner()).Fill(across(kOverhang + theme::kSmallGap, 90)),
+                               HeroName(kVersusNameSize, side.Inner())
+                                   .Fill(across(kOverhang + theme::kSafeMargin + theme::kSmallGap, 90)),
                                Icon("ClassIcon", "", 38).At(side.Inner(), {side.Outward * 54, -31}),
                            });
     const ui::Insets margins = across(-kOverhang, kFromMiddle + side.Outward * above * kSlant);
@@ -86,6 +89,7 @@ Node VersusScreen(ArenaLoadingManager& overlay) {
     const Node crest =
         Icon("Crest", "arena/crest", 124).At(ui::kCentre, {0, 8}).Add({Label("Text", "VS", Style::Display).Centred()});
     return Art("Versus", "arena/versus")
+        .With<NamesInOneSize>([](NamesInOneSize& names) { names.FullSize = kVersusNameSize; })
         .Add({Sunburst(theme::kGold.WithAlpha(0.5f), 390),
             Group("Embers").With<RisingEmbers>([](RisingEmbers& embers) { embers.SetColor(theme::kOrange); })})
         .Add(team(kAllies, overlay.TeamAProfileHolders))
@@ -161,7 +165,7 @@ Node OutcomeTitle(const std::string& word, std::string banner, Color lettering, 
             Art("Banner", std::move(banner)),
             Label("Text", word, Style::Display).Tint(lettering).Centred().Fill({0, 8, 0, 0}),
         })
-        .Size(300, 76)
+        .Size(TitleClearOfFighters::kBanner.x, TitleClearOfFighters::kBanner.y)
         .At(ui::kCentre)
         .Fade()
         .Hidden();
@@ -190,6 +194,7 @@ ArenaLoadingManager& AddBattleOverlay(Scene& scene) {
                 })
                 .Height(78)
                 .Dock(ui::kTop)
+                .With<TitleClearOfFighters>()
                 .Untouchable()
                 .Hidden()
                 .Bind(overlay.ResultsTitleHolder),

@@ -1,5 +1,10 @@
 #include "scenes/arena/skill_tree/skills_tab.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
+#include "arena/battle/flow/arena_rules.h"
 #include "arena/hub/common/record_names.h"
 #include "arena/hub/skill_tree/skills_ui_manager.h"
 #include "core/settings/sound_manager.h"
@@ -61,6 +66,50 @@ private:
 
     bool opened_ = false;
 };
+
+/// Sets the text of a scroller's content as large as lets the whole of it show in the viewport, down to the smallest
+/// size that reads; only a text longer than that scrolls. Where `EndMatters` holds, such a text opens scrolled to its
+/// end, where the details say why a skill cannot be learned yet.
+class FitsItsView final : public Component {
+public:
+    void OnAfterFrame() override {
+        ui::Text& text = *Object().Get<ui::Text>();
+        auto& scroll = *Object().Parent()->Parent()->Parent()->Get<ui::ScrollView>();
+        if (!fullSize_) fullSize_ = text.Style().Size;
+        // The last line's descenders hang below the text's bounds.
+        const float room = scroll.Viewport().LocalRect().Height() - theme::kSmallGap;
+        const auto key = std::tuple(text.GetText(), text.Area().Width(), room);
+        if (key == fitted_) {
+            // The layout has caught up with the size.
+            if (std::exchange(toEnd_, false)) scroll.SetOffset(scroll.MaxOffset());
+            return;
+        }
+        fitted_ = key;
+        float fits = theme::kSmallestText;
+        for (float size = *fullSize_; size > theme::kSmallestText; size -= 0.5f) {
+            text.SetSize(size);
+            if (text.PreferredHeight() <= room) {
+                fits = size;
+                break;
+            }
+        }
+        text.SetSize(fits);
+        toEnd_ = text.PreferredHeight() > room && EndMatters && EndMatters();
+    }
+
+    std::function<bool()> EndMatters;
+
+private:
+    std::optional<float> fullSize_;
+    std::tuple<std::string, float, float> fitted_;
+    bool toEnd_ = false;
+};
+
+/// Whether the skill shown lacks points in its class, which its details say last.
+bool LacksClassPoints(const SkillsUIManager& skills) {
+    const auto row = FindSkillRow(skills.SellectedSkillId);
+    return row && skills.GetPointsSpentInClass(row->SkillClass) < row->RequiredPointsInClass;
+}
 
 Node Emblem(CharacterClasses heroClass, float size) {
     return Icon("Emblem", "", size).With<ui::Image>([heroClass](ui::Image& image) {
@@ -161,7 +210,10 @@ Node SkillDetails(SkillsUIManager& skills, const SkillPictures& pictures) {
     const Node name =
         Label("Name", "", Style::Heading).OneLine().With<ui::Text>([](ui::Text& text) { text.SetWrap(true); });
     // The markup greys all but the learned level's values, which keep this colour.
-    const Node description = Label("Text").Tint(kSkillTextColor).Align(ui::kTopLeft);
+    const Node description =
+        Label("Text").Tint(kSkillTextColor).Align(ui::kTopLeft).With<FitsItsView>([&skills](FitsItsView& fit) {
+            fit.EndMatters = [shown = Ref(skills)] { return shown && LacksClassPoints(*shown); };
+        });
     const Node details = Column("InfoPanel",
         {
             Row("Heading",
