@@ -25,6 +25,8 @@
 namespace tavo {
 namespace {
 
+using test::Describe;
+
 constexpr std::array<Vector2Int, 4> kArenaSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
 
 /// Where the main camera shows the meshes at and below `root`, in pixels; empty when it holds none.
@@ -40,10 +42,6 @@ Rect DrawnRect(const SceneObject& root) {
         }
     }
     return drawn;
-}
-
-std::string Describe(const Rect& rect) {
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y);
 }
 
 /// The pixels of one dp on the canvas that holds `widget`.

@@ -17,6 +17,8 @@
 namespace tavo {
 namespace {
 
+using test::Describe;
+
 using testing::IsEmpty;
 using Faults = std::vector<std::string>;
 
@@ -52,10 +54,6 @@ bool Covers(const Rect& outer, const Rect& inner) {
     constexpr float kSlack = 0.5f;
     return glm::all(glm::lessThanEqual(outer.Min, inner.Min + kSlack)) &&
            glm::all(glm::greaterThanEqual(outer.Max, inner.Max - kSlack));
-}
-
-std::string Describe(const Rect& box) {
-    return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", box.Min.x, box.Min.y, box.Max.x, box.Max.y);
 }
 
 /// A line for each HUD control that `box` lies partly over.

@@ -160,4 +160,8 @@ Aim AimAt(const std::vector<SceneObject*>& candidates) {
     return candidates.empty() ? Aim{.Problem = "there is none"} : AimAtOne(*candidates.front());
 }
 
+std::string Describe(const Rect& box) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", box.Min.x, box.Min.y, box.Max.x, box.Max.y);
+}
+
 }  // namespace tavo::test
