@@ -1,4 +1,6 @@
 #include "engine/platform/local_settings.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/support/game_fixture.h"
 #include "town_ui/recipe_tree/tree_diagram_item.h"
@@ -25,12 +27,76 @@ protected:
         throw std::runtime_error(fmt::format("No bubble says \"{}\"", text));
     }
 
-    /// The bubble with `text`, once it has come to rest in front of its target.
+    /// The bubble with `text`, once it has come to rest in front of its target, which it points at and lights up,
+    /// within the screen's margins.
     TutorialPopUp& Read(std::string_view text, std::string_view picture) {
         player.WaitForText(text, 2);
         player.Wait(0.35f);
         player.Screenshot(fmt::format("hint_{}_{}", picture, SizeName()));
-        return Showing(text);
+        TutorialPopUp& bubble = Showing(text);
+        SCOPED_TRACE(fmt::format("\"{}\" at {}", bubble.InfoText->GetText(), SizeName()));
+        ExpectWithinTheMargins(bubble);
+        ExpectTailPointsAtTarget(bubble);
+        ExpectSpotlightTakesInTarget(bubble);
+        ExpectTakesItsOwnTaps(bubble);
+        return bubble;
+    }
+
+    /// The margin holds at the screen's sides always, and at its top and bottom unless only a bubble nearer to them
+    /// leaves the target's neighbours in sight. That is the case of the recipe's hint: a component at the foot of the
+    /// tree has the root on its right, the tier list on its left and the other components above it.
+    static void ExpectWithinTheMargins(const TutorialPopUp& bubble) {
+        const bool nearTheFoot = bubble.InfoText->GetText().find("blueprints of another") != std::string::npos;
+        const float margin = bubble.XPadding * Screen::PixelsPerDp() - 0.5f;
+        const float upright = nearTheFoot ? 0 : margin;
+        const Rect room{{margin, upright}, Screen::Size() - Vector2(margin, upright)};
+        const Rect body = bubble.MainPanel->ScreenRect();
+        EXPECT_EQ(body.Union(room), room)
+            << "Its body spans " << body.Min.x << "," << body.Min.y << " to " << body.Max.x << "," << body.Max.y;
+    }
+
+    static float Distance(Vector2 point, const Rect& rect) {
+        return glm::distance(point, glm::clamp(point, rect.Min, rect.Max));
+    }
+
+    /// The tail's point lies outside the bubble, nearer the target than its flat side, which lies over the border.
+    static void ExpectTailPointsAtTarget(const TutorialPopUp& bubble) {
+        if (!bubble.Target) return;
+        const Rect body = bubble.MainPanel->ScreenRect();
+        const Rect aim = bubble.Target->ScreenRect();
+        int shown = 0;
+        for (const ui::Rectangle* tail :
+             {bubble.ArrowBot.Get(), bubble.ArrowTop.Get(), bubble.ArrowLeft.Get(), bubble.ArrowRight.Get()}) {
+            if (!tail->Object().IsActive()) continue;
+            ++shown;
+            // The picture points down.
+            const Rect local = tail->LocalRect();
+            const Vector2 point = tail->LocalToScreen({local.Centre().x, local.Min.y});
+            const Vector2 flat = tail->LocalToScreen({local.Centre().x, local.Max.y});
+            EXPECT_FALSE(body.Contains(point)) << tail->Object().Name() << " points into its bubble";
+            EXPECT_TRUE(body.Contains(flat)) << tail->Object().Name() << " leaves the border closed";
+            EXPECT_LT(Distance(point, aim), Distance(flat, aim)) << tail->Object().Name() << " points away";
+        }
+        EXPECT_EQ(shown, 1);
+    }
+
+    /// The ring and the undimmed hole take in the target and its texts.
+    static void ExpectSpotlightTakesInTarget(const TutorialPopUp& bubble) {
+        if (!bubble.Target || !bubble.Blocker->Object().IsActive()) return;
+        const Rect ring = bubble.Spotlight->ScreenRect();
+        for (const auto& [name, place] : Readable(*bubble.Target)) {
+            EXPECT_EQ(ring.Union(place), ring) << "The spotlight cuts through \"" << name << "\"";
+        }
+    }
+
+    /// A tap anywhere on the bubble stays with it.
+    static void ExpectTakesItsOwnTaps(const TutorialPopUp& bubble) {
+        const Rect body = bubble.MainPanel->ScreenRect();
+        for (const Vector2 at : {Vector2(0.05f), Vector2(0.5f), Vector2(0.95f), Vector2(0.05f, 0.95f)}) {
+            const Vector2 point = body.Min + at * body.Size();
+            EXPECT_TRUE(ui::IsPointerOver(bubble.Object(), point))
+                << "A tap on it at " << at.x << "," << at.y << " reaches what lies beneath";
+        }
     }
 
     /// The places that must stay in sight: the widget and each text within it, such as a cell's "Craft" label.
@@ -121,6 +187,48 @@ TEST_P(HintPlacement, TheHintsOfTheProfileAndTheRecipeLeaveTheirTargetsInSight) 
     for (const Lorvane::TreeDiagramItem* cell : FindComponents<Lorvane::TreeDiagramItem>()) {
         if (const auto* picture = cell->Object().Find<ui::Rectangle>("Button")) ExpectBeside(recipe, *picture);
     }
+}
+
+TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
+    constexpr int kMarketLevel = 4;
+    Prepare([](server::Player& saved) { server::SetLevel(saved, kMarketLevel - 1); });
+    EnterTown([] {
+        LocalSettings::SetInt("QuestTutorialIndex", 1);
+        LocalSettings::SetInt("AvatarTutorial", 2);
+    });
+    const auto readAndWait = [&](std::string_view text, std::string_view picture) {
+        Read(text, picture);
+        player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
+    };
+    player.Tap("Market/Lock");
+    readAndWait("at level 4", "market_lock");
+
+    // A tap on the bubble goes no further, even where it lies over the builder's tabs.
+    player.Tap("Buttons/Build");
+    const TutorialPopUp& building = Read("By clicking the info button", "builder");
+    const Rect body = building.MainPanel->ScreenRect();
+    for (const Ref<ui::Toggle>& tab : UiManager::Instance()->Widgets().BuildingFilters) {
+        const Rect place = body.Intersection(tab->Area().ScreenRect());
+        if (!place.IsEmpty()) player.TapAt(place.Centre());
+    }
+    EXPECT_EQ(UiManager::Instance()->BuildingsActiveFilter, 0);
+    player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
+    player.Tap(player.CanTap("BuilderPanel/Close") ? "BuilderPanel/Close" : "Buttons/Crafting");
+
+    player.Tap("Buttons/Quests");
+    player.Tap("Orders/ItemHolder/Button");
+    readAndWait("at level 4", "search_lock");
+    player.Tap("ItemSelect/Close");
+    player.Tap("QuestPanel/Close");
+
+    if (player.CanTap("Buttons/Crafting")) player.Tap("Buttons/Crafting");
+    player.Tap("ResourceNotify");
+    player.Tap("ResourceNotify");
+    readAndWait("ANY of the resources", "notify");
+    player.Tap(player.CanTap("Workshop/Close") ? "Workshop/Close" : "Buttons/Build");
+
+    Prepare([](server::Player& saved) { server::SetLevel(saved, kMarketLevel); });
+    readAndWait("The Market has been unlocked!", "market_unlocked");
 }
 
 INSTANTIATE_TEST_SUITE_P(, HintPlacement,

@@ -21,7 +21,7 @@ public:
     enum class Side { Right, Left, Above, Below };
 
     float YOffset = 0;   ///< Between the bubble and its target, in dp.
-    float XPadding = 0;  ///< The least gap to the screen's sides, in dp.
+    float XPadding = 0;  ///< The least gap to the screen's four edges, in dp.
     Ref<ui::Rectangle> MainPanel;
     Ref<ui::FadeGroup> TotalCanvasGroup;
     Ref<ui::Rectangle> ArrowBot;
@@ -33,6 +33,8 @@ public:
     Ref<SceneObject> Speaker;    ///< The picture of who is talking, shown when the bubble blocks.
     Ref<ui::Rectangle> Blocker;  ///< Holds a button with a disabled image, and shades over the rest of the screen.
     Ref<ui::Rectangle> Hand;     ///< In the blocker; points at the target from outside it. Its pivot is the fingertip.
+    Ref<ui::Rectangle> Spotlight;  ///< In the blocker; rings and leaves undimmed all that the target shows.
+    float SpotlightRim = 0;        ///< Between what the target shows and the ring, in dp.
     bool ForceBellow = false;
     Ref<ui::Rectangle> Target;
     bool Above = true;
@@ -52,6 +54,8 @@ public:
               bool setBlocker = false, std::function<void()> onTargetClick = {}, bool copyListeners = false,
               std::function<void()> onDisappear = {});
     void SetTarget(ui::Rectangle* target);
+    /// The widget with everything drawn within it, such as the label that hangs under a cell's picture, on the screen.
+    static Rect ShownArea(const ui::Rectangle& widget);
     /// Fades out, then destroys the bubble.
     void Disappear();
     void TargetClicked();
@@ -75,6 +79,8 @@ private:
     void BlockAroundTarget();
     void BlockAroundDismissButton();
     void LayBlockerOver(const ui::Rectangle& widget) const;
+    /// Widens the spotlight from the blocker's rectangle to `shown`, in screen pixels.
+    void LightUp(const Rect& shown) const;
     void StandInFor(ui::Button& button);
     void ListenTo(ui::Button& button);
     void FadeTo(float alpha, float delay);

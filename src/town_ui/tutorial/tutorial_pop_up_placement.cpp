@@ -27,8 +27,9 @@ bool IsInside(const Rect& inner, const Rect& outer) {
     return inner.Union(outer) == outer;
 }
 
-/// The widget with everything drawn below it, such as the label that hangs under a cell's picture.
-Rect ShownArea(const ui::Rectangle& widget) {
+}  // namespace
+
+Rect TutorialPopUp::ShownArea(const ui::Rectangle& widget) {
     Rect shown = widget.ScreenRect();
     for (const ui::Graphic* graphic : widget.Object().GetAllInChildren<ui::Graphic>()) {
         if (graphic->IsEnabled() && graphic->GetColor().A > 0) shown = shown.Union(graphic->Area().ScreenRect());
@@ -36,10 +37,8 @@ Rect ShownArea(const ui::Rectangle& widget) {
     return shown;
 }
 
-}  // namespace
-
 void TutorialPopUp::PlaceBeside(const Rect& target) {
-    const Rect shown = ShownArea(*Target).Union(target);
+    const Rect shown = ShownArea(*Target);
     // The side is kept while nothing moves, so that a bubble does not take its own place for something in the way.
     const std::array<Vector2, 4> situation{shown.Min, shown.Max, MainPanel->Size(), Screen::Size()};
     if (std::exchange(chosenFor_, situation) != situation) Placed = ChooseSide(target, shown);
@@ -54,25 +53,29 @@ void TutorialPopUp::PlaceBeside(const Rect& target) {
 
 TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& shown) {
     const float margin = CanvasScale() * XPadding;
-    const Rect room{{margin, 0}, Screen::Size() - Vector2(margin, 0)};
+    // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge covers less.
+    const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
+                          {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
     const std::vector<Rect> inTheWay = InTheWay();
     std::optional<Side> best;
     float least = std::numeric_limits<float>::infinity();
-    for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
-        const Rect body = BodyAt(side, target, shown);
-        if (!IsInside(body, room)) continue;
-        float covered = 0;
-        for (const Rect& place : inTheWay) {
-            const Rect overlap = place.Intersection(body);
-            if (!overlap.IsEmpty()) covered += overlap.Width() * overlap.Height();
+    for (const Rect& room : rooms) {
+        for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
+            const Rect body = BodyAt(side, target, shown);
+            if (!IsInside(body, room)) continue;
+            float covered = 0;
+            for (const Rect& place : inTheWay) {
+                const Rect overlap = place.Intersection(body);
+                if (!overlap.IsEmpty()) covered += overlap.Width() * overlap.Height();
+            }
+            if (covered < least) best = side, least = covered;
+            if (covered == 0) return side;
         }
-        if (covered < least) best = side, least = covered;
-        if (covered == 0) break;
     }
     if (best) return *best;
     // No side has room: above if it fits, else below, as a bubble first stood.
-    const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= room.Max.y;
-    const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= room.Min.y;
+    const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= rooms[1].Max.y;
+    const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= rooms[1].Min.y;
     return !(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below;
 }
 
