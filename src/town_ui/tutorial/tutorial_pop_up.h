@@ -71,8 +71,8 @@ private:
     Side ChooseSide(const Rect& target, const Rect& shown);
     /// Where the bubble would stand; `shown` is the target with what it draws outside its rectangle.
     Rect BodyAt(Side side, const Rect& target, const Rect& shown) const;
-    /// What the bubble should not cover.
-    std::vector<Rect> InTheWay();
+    /// What the bubble should not cover, on the screen, with how much each matters.
+    std::vector<std::pair<Rect, float>> InTheWay();
     void PointArrows(const Rect& target, const Rect& body) const;
     void PointHand(const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();

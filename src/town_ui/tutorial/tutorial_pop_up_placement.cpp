@@ -4,8 +4,10 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/draw/graphic.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "engine/ui/text/text.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
 
 namespace tavo {
@@ -16,6 +18,13 @@ using Side = TutorialPopUp::Side;
 /// Beside the target first: above or below it a bubble hides the title of the panel or the row of the target.
 constexpr std::array kSidesInTurn{Side::Right, Side::Left, Side::Above, Side::Below};
 constexpr std::array kSidesBelowFirst{Side::Below, Side::Right, Side::Left, Side::Above};
+// What a bubble covers counts by its area and by how much it matters. A control that could be tapped comes first, as
+// before; of the rest, a panel's title, then another control, then a text.
+constexpr float kTappableWeight = 100;
+constexpr float kTitleWeight = 20;
+constexpr float kShownWeight = 1;
+constexpr float kTextWeight = 0.5f;
+constexpr std::string_view kTitle = "Title";
 constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
 constexpr float kHandGap = 2;     ///< In dp, between the fingertip and what it points at.
 
@@ -56,7 +65,7 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
     // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge covers less.
     const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
                           {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
-    const std::vector<Rect> inTheWay = InTheWay();
+    const std::vector<std::pair<Rect, float>> inTheWay = InTheWay();
     std::optional<Side> best;
     float least = std::numeric_limits<float>::infinity();
     for (const Rect& room : rooms) {
@@ -64,9 +73,9 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
             const Rect body = BodyAt(side, target, shown);
             if (!IsInside(body, room)) continue;
             float covered = 0;
-            for (const Rect& place : inTheWay) {
+            for (const auto& [place, weight] : inTheWay) {
                 const Rect overlap = place.Intersection(body);
-                if (!overlap.IsEmpty()) covered += overlap.Width() * overlap.Height();
+                if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
             }
             if (covered < least) best = side, least = covered;
             if (covered == 0) return side;
@@ -97,19 +106,45 @@ Rect TutorialPopUp::BodyAt(Side side, const Rect& target, const Rect& shown) con
     return Rect::At(centre - size / 2.0f, size);
 }
 
-std::vector<Rect> TutorialPopUp::InTheWay() {
+std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
     // The bubble takes the touches where it stands, so what it covers could not be tapped; and it must not hide
-    // another bubble. Its own place must not count against it.
+    // another bubble. Its own place must not count against it. Then it should leave in sight what else shows: the
+    // panels' titles, the texts, and the controls under the dimming.
     const bool blocks = std::exchange(TotalCanvasGroup->BlocksTouches, false);
-    std::vector<Rect> places;
+    const Rect screen{Vector2(0), Screen::Size()};
+    std::vector<std::pair<Rect, float>> places;
+    const auto isOwn = [this](const SceneObject& object) {
+        return object.IsWithin(Object()) || object.IsWithin(Target->Object());
+    };
     for (const ui::Button* button : FindComponents<ui::Button>()) {
         const SceneObject& object = button->Object();
-        if (object.IsWithin(Object()) || object.IsWithin(Target->Object()) || !button->IsUsable()) continue;
+        if (isOwn(object) || !button->IsUsable()) continue;
         const Rect place = button->Area().ScreenRect();
-        if (ui::IsPointerOver(object, place.Centre())) places.push_back(ShownArea(button->Area()));
+        if (ui::IsPointerOver(object, place.Centre())) places.emplace_back(ShownArea(button->Area()), kTappableWeight);
     }
     for (const TutorialPopUp* other : FindComponents<TutorialPopUp>()) {
-        if (other != this && other->Target) places.push_back(other->MainPanel->ScreenRect());
+        if (other != this && other->Target) places.emplace_back(other->MainPanel->ScreenRect(), kTappableWeight);
+    }
+    const auto addShown = [&](const ui::Rectangle& area, float weight) {
+        const SceneObject& object = area.Object();
+        const Rect place = area.ScreenRect().Intersection(screen);
+        if (isOwn(object) || place.IsEmpty()) return;
+        // Under its middle lies the thing itself, its ground or what shares its ground, unless a panel hides it.
+        const SceneObject* under = ui::HitTest(place.Centre());
+        if (!under || object.IsWithin(*under) || (object.Parent() && under->IsWithin(*object.Parent()))) {
+            places.emplace_back(place, weight);
+        }
+    };
+    for (const ui::Control* control : FindComponents<ui::Control>()) addShown(control->Area(), kShownWeight);
+    for (const ui::Text* text : FindComponents<ui::Text>()) {
+        if (text->GetText().empty() || text->GetColor().A <= 0) continue;
+        // A panel's title counts with its ribbon, which is named so.
+        SceneObject* parent = text->Object().Parent();
+        if (parent && parent->Name() == kTitle) {
+            addShown(ui::Rectangle::Of(*parent), kTitleWeight);
+        } else {
+            addShown(text->Area(), kTextWeight);
+        }
     }
     TotalCanvasGroup->BlocksTouches = blocks;
     return places;
