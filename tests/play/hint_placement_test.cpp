@@ -1,5 +1,6 @@
 #include "engine/platform/local_settings.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/support/game_fixture.h"
@@ -39,6 +40,8 @@ protected:
         ExpectTailPointsAtTarget(bubble);
         ExpectSpotlightTakesInTarget(bubble);
         ExpectTakesItsOwnTaps(bubble);
+        // One without a target is a message in the middle of the screen.
+        if (bubble.Target) ExpectCoversNothingShown(bubble);
         return bubble;
     }
 
@@ -96,6 +99,70 @@ protected:
             const Vector2 point = body.Min + at * body.Size();
             EXPECT_TRUE(ui::IsPointerOver(bubble.Object(), point))
                 << "A tap on it at " << at.x << "," << at.y << " reaches what lies beneath";
+        }
+    }
+
+    /// The controls and texts that show beside the bubbles, dimmed or not, and where.
+    static std::vector<std::pair<std::string, Rect>> ShownBeside() {
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto bubbles = FindComponents<TutorialPopUp>();
+        std::vector<bool> blocked;
+        for (TutorialPopUp* bubble : bubbles) {
+            blocked.push_back(std::exchange(bubble->TotalCanvasGroup->BlocksTouches, false));
+        }
+        const auto add = [&](const ui::Rectangle& area, std::string name) {
+            const SceneObject& object = area.Object();
+            for (const TutorialPopUp* bubble : bubbles) {
+                if (object.IsWithin(bubble->Object())) return;
+            }
+            const Rect place = area.ScreenRect().Intersection({Vector2(0), Screen::Size()});
+            if (place.IsEmpty()) return;
+            // Under its middle lies the thing, its ground or what shares its ground: not a panel in front of it.
+            const SceneObject* under = ui::HitTest(place.Centre());
+            if (!under || object.IsWithin(*under) || (object.Parent() && under->IsWithin(*object.Parent()))) {
+                shown.emplace_back(std::move(name), place);
+            }
+        };
+        for (const ui::Control* control : FindComponents<ui::Control>()) add(control->Area(), control->Object().Path());
+        for (const ui::Text* text : FindComponents<ui::Text>()) {
+            if (!text->GetText().empty() && text->GetColor().A > 0) add(text->Area(), text->GetText());
+        }
+        for (size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->TotalCanvasGroup->BlocksTouches = blocked[i];
+        return shown;
+    }
+
+    /// Where every side of the target is taken, so that a bubble or its hand must cover something, and why. Each still
+    /// leaves its target and what the target shows in sight, and covers the least it can.
+    static constexpr std::pair<std::string_view, std::string_view> kNothingFree[] = {
+        {"our available quests", "the button has its neighbours at both sides and the screen's edge below"},
+        {"Select this item", "the item stands in its row between the order's ribbon and the rewards"},
+        {"go ahead and craft it", "the pop-up is small, and the bubble is told to stand below its buttons"},
+        {"the craft window", "upright and at 4:3 the orders and the recipe fill the room around the root"},
+        {"craft the maximum amount.", "the longest hint: at every width it is wider or taller than the room around"},
+        {"edit your profile", "the avatar stands in the corner among the level, the experience and the resources"},
+        {"change your",
+         "the profile's figures fill the panel beside the avatar and the name; upright only the title is left"},
+        {"blueprints of another", "upright and at 4:3 the tier list, the recipe and the orders fill the room"},
+        {"By clicking the info button", "the button sits at the list's edge, below the tabs and above the next card"},
+        {"ANY of the resources", "the bell stands among the resource bars, the orders and the recipe"},
+    };
+
+    /// Neither the bubble nor its hand lies over a control or a text that is not the bubble's own, unless nothing is
+    /// free around its target.
+    static void ExpectCoversNothingShown(const TutorialPopUp& bubble) {
+        const std::string& text = bubble.InfoText->GetText();
+        if (std::ranges::any_of(kNothingFree,
+                                [&](const auto& free) { return text.find(free.first) != std::string::npos; })) {
+            return;
+        }
+        std::vector<std::pair<std::string, Rect>> covers{{"bubble", bubble.MainPanel->ScreenRect()}};
+        if (bubble.Blocker->Object().IsActive()) covers.emplace_back("hand", bubble.Hand->ScreenRect());
+        for (const auto& [name, place] : ShownBeside()) {
+            for (const auto& [what, cover] : covers) {
+                const Rect overlap = cover.Intersection(place);
+                EXPECT_FALSE(overlap.Width() > 1 && overlap.Height() > 1)
+                    << "The " << what << " covers \"" << name << "\" by " << overlap.Width() << "x" << overlap.Height();
+            }
         }
     }
 

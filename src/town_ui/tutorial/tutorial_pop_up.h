@@ -22,6 +22,7 @@ public:
 
     float YOffset = 0;   ///< Between the bubble and its target, in dp.
     float XPadding = 0;  ///< The least gap to the screen's four edges, in dp.
+    float MaxWidth = 0;  ///< The widest the bubble grows, in dp.
     Ref<ui::Rectangle> MainPanel;
     Ref<ui::FadeGroup> TotalCanvasGroup;
     Ref<ui::Rectangle> ArrowBot;
@@ -73,6 +74,7 @@ private:
     Rect BodyAt(Side side, const Rect& target, const Rect& shown) const;
     /// What the bubble should not cover, on the screen, with how much each matters.
     std::vector<std::pair<Rect, float>> InTheWay();
+    void FitWidth(float width) const;
     void PointArrows(const Rect& target, const Rect& body) const;
     void PointHand(const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
@@ -87,8 +89,8 @@ private:
     float CanvasScale() const { return Object().WorldScale().x; }
 
     Tween fade_;
-    /// What the side was chosen for: the target's place, the bubble's size and the screen's.
-    std::array<Vector2, 4> chosenFor_{};
+    /// What the side and the width were chosen for: the target's place and the screen's size.
+    std::array<Vector2, 3> chosenFor_{};
     bool clicked_ = false;
     bool leaving_ = false;
 };

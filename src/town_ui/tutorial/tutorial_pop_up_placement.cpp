@@ -6,6 +6,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/content_fitter.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/text/text.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
@@ -24,9 +26,14 @@ constexpr float kTappableWeight = 100;
 constexpr float kTitleWeight = 20;
 constexpr float kShownWeight = 1;
 constexpr float kTextWeight = 0.5f;
+constexpr float kSamePanelFactor = 4;
 constexpr std::string_view kTitle = "Title";
-constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
-constexpr float kHandGap = 2;     ///< In dp, between the fingertip and what it points at.
+constexpr std::string_view kPanel = "PopUp";
+/// Shares of the widest a bubble grows, tried in turn until one fits beside its target covering nothing.
+constexpr std::array kWidthsInTurn{1.0f, 0.75f, 0.6f};
+constexpr float kNarrowest = 220;  ///< In dp; for the longest words of a hint, with the steward beside them.
+constexpr float kTailInset = 14;   ///< In dp, so that a tail clears the bubble's rounded corners.
+constexpr float kHandGap = 2;      ///< In dp, between the fingertip and what it points at.
 
 bool IsVertical(Side side) {
     return side == Side::Above || side == Side::Below;
@@ -48,8 +55,9 @@ Rect TutorialPopUp::ShownArea(const ui::Rectangle& widget) {
 
 void TutorialPopUp::PlaceBeside(const Rect& target) {
     const Rect shown = ShownArea(*Target);
-    // The side is kept while nothing moves, so that a bubble does not take its own place for something in the way.
-    const std::array<Vector2, 4> situation{shown.Min, shown.Max, MainPanel->Size(), Screen::Size()};
+    // The side and the width are kept while nothing moves, so that a bubble does not take its own place for something
+    // in the way.
+    const std::array<Vector2, 3> situation{shown.Min, shown.Max, Screen::Size()};
     if (std::exchange(chosenFor_, situation) != situation) Placed = ChooseSide(target, shown);
     Above = Placed == Side::Above;
 
@@ -66,26 +74,38 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
     const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
                           {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
     const std::vector<std::pair<Rect, float>> inTheWay = InTheWay();
-    std::optional<Side> best;
+    // Narrower and taller, a bubble may find room beside its target before it covers anything.
+    const float widest = std::min(MaxWidth, Screen::Size().x / CanvasScale() - 2 * XPadding);
+    std::optional<std::pair<Side, float>> best;
     float least = std::numeric_limits<float>::infinity();
     for (const Rect& room : rooms) {
-        for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
-            const Rect body = BodyAt(side, target, shown);
-            if (!IsInside(body, room)) continue;
-            float covered = 0;
-            for (const auto& [place, weight] : inTheWay) {
-                const Rect overlap = place.Intersection(body);
-                if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+        for (const float share : kWidthsInTurn) {
+            const float width = std::max(widest * share, std::min(widest, kNarrowest));
+            FitWidth(width);
+            for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
+                const Rect body = BodyAt(side, target, shown);
+                if (!IsInside(body, room)) continue;
+                float covered = 0;
+                for (const auto& [place, weight] : inTheWay) {
+                    const Rect overlap = place.Intersection(body);
+                    if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+                }
+                if (covered < least) best = {side, width}, least = covered;
+                if (covered == 0) return side;
             }
-            if (covered < least) best = side, least = covered;
-            if (covered == 0) return side;
         }
     }
-    if (best) return *best;
+    FitWidth(best ? best->second : widest);
+    if (best) return best->first;
     // No side has room: above if it fits, else below, as a bubble first stood.
     const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= rooms[1].Max.y;
     const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= rooms[1].Min.y;
     return !(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below;
+}
+
+void TutorialPopUp::FitWidth(float width) const {
+    MainPanel->Object().Get<ui::ContentFitter>()->Fit(ui::Axis::Horizontal, 0, width);
+    ui::ForceLayout(MainPanel->Object());
 }
 
 Rect TutorialPopUp::BodyAt(Side side, const Rect& target, const Rect& shown) const {
@@ -125,8 +145,12 @@ std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
     for (const TutorialPopUp* other : FindComponents<TutorialPopUp>()) {
         if (other != this && other->Target) places.emplace_back(other->MainPanel->ScreenRect(), kTappableWeight);
     }
+    // What shares the target's panel is what the hint speaks of.
+    const SceneObject* panel = &Target->Object();
+    while (panel && panel->Name() != kPanel) panel = panel->Parent();
     const auto addShown = [&](const ui::Rectangle& area, float weight) {
         const SceneObject& object = area.Object();
+        if (panel && object.IsWithin(*panel)) weight *= kSamePanelFactor;
         const Rect place = area.ScreenRect().Intersection(screen);
         if (isOwn(object) || place.IsEmpty()) return;
         // Under its middle lies the thing itself, its ground or what shares its ground, unless a panel hides it.
