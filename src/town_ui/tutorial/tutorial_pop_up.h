@@ -76,6 +76,12 @@ private:
     std::vector<std::pair<Rect, float>> InTheWay();
     void FitWidth(float width) const;
     void PointArrows(const Rect& target, const Rect& body) const;
+    struct HandPlace {
+        Vector2 Tip;  ///< On the screen.
+        float Turn = 0;
+        float Covered = 0;  ///< Of what is in the way, weighed.
+    };
+    HandPlace HandBeside(const Rect& target, const Rect& shown, Side bubbleSide, const Rect& body) const;
     void PointHand(const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
     void BlockAroundTarget();
@@ -91,6 +97,7 @@ private:
     Tween fade_;
     /// What the side and the width were chosen for: the target's place and the screen's size.
     std::array<Vector2, 3> chosenFor_{};
+    std::vector<std::pair<Rect, float>> inTheWay_;
     bool clicked_ = false;
     bool leaving_ = false;
 };

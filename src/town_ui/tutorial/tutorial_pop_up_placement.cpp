@@ -73,7 +73,7 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
     // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge covers less.
     const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
                           {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
-    const std::vector<std::pair<Rect, float>> inTheWay = InTheWay();
+    inTheWay_ = InTheWay();
     // Narrower and taller, a bubble may find room beside its target before it covers anything.
     const float widest = std::min(MaxWidth, Screen::Size().x / CanvasScale() - 2 * XPadding);
     std::optional<std::pair<Side, float>> best;
@@ -86,10 +86,12 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
                 const Rect body = BodyAt(side, target, shown);
                 if (!IsInside(body, room)) continue;
                 float covered = 0;
-                for (const auto& [place, weight] : inTheWay) {
+                for (const auto& [place, weight] : inTheWay_) {
                     const Rect overlap = place.Intersection(body);
                     if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
                 }
+                // The hand shows only with the blocker, and must find its place too.
+                if (SetBlocker) covered += HandBeside(target, shown, side, body).Covered;
                 if (covered < least) best = {side, width}, least = covered;
                 if (covered == 0) return side;
             }
@@ -191,25 +193,51 @@ void TutorialPopUp::PointArrows(const Rect& target, const Rect& body) const {
     }
 }
 
-void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
-    // The picture points up. It goes below the target, or where the bubble or the screen's edge leave room.
+TutorialPopUp::HandPlace TutorialPopUp::HandBeside(const Rect& target, const Rect& shown, Side bubbleSide,
+                                                   const Rect& body) const {
+    // The picture points up, its fingertip at the pivot. It goes on the side that covers the least, of those the
+    // bubble and the screen leave free: below, above, right or left in turn when they cover as little.
     const float scale = CanvasScale();
     const float gap = scale * kHandGap;
-    const float reach = scale * Hand->Size().y + gap;
-    const Vector2 screen = Screen::Size();
-    Vector2 tip = target.Centre();
-    float turn = 0;
-    if (Placed != Side::Below && shown.Min.y - reach >= 0) {
-        tip.y = shown.Min.y - gap;
-    } else if (Placed != Side::Above && shown.Max.y + reach <= screen.y) {
-        tip.y = shown.Max.y + gap, turn = 180;
-    } else if (Placed != Side::Right && shown.Max.x + reach <= screen.x) {
-        tip.x = shown.Max.x + gap, turn = 90;
-    } else {
-        tip.x = shown.Min.x - gap, turn = -90;
+    const Vector2 size = scale * Hand->Size();
+    const Vector2 across(size.y, size.x);
+    const Vector2 centre = target.Centre();
+    const Rect screen{Vector2(0), Screen::Size()};
+    const struct {
+        Side From;
+        Vector2 Tip;
+        float Turn;
+        Rect Place;
+    } ways[] = {
+        {Side::Below,
+         {centre.x, shown.Min.y - gap},
+         0,
+         Rect::At({centre.x - size.x / 2, shown.Min.y - gap - size.y}, size)},
+        {Side::Above, {centre.x, shown.Max.y + gap}, 180, Rect::At({centre.x - size.x / 2, shown.Max.y + gap}, size)},
+        {Side::Right, {shown.Max.x + gap, centre.y}, 90, Rect::At({shown.Max.x + gap, centre.y - size.x / 2}, across)},
+        {Side::Left,
+         {shown.Min.x - gap, centre.y},
+         -90,
+         Rect::At({shown.Min.x - gap - size.y, centre.y - size.x / 2}, across)},
+    };
+    std::optional<HandPlace> best;
+    for (const auto& way : ways) {
+        if (way.From == bubbleSide || !IsInside(way.Place, screen)) continue;
+        const Rect onBubble = way.Place.Intersection(body);
+        float covered = onBubble.IsEmpty() ? 0 : kTappableWeight * onBubble.Width() * onBubble.Height();
+        for (const auto& [place, weight] : inTheWay_) {
+            const Rect overlap = place.Intersection(way.Place);
+            if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+        }
+        if (!best || covered < best->Covered) best = HandPlace{way.Tip, way.Turn, covered};
     }
-    Hand->SetAnchoredPosition((tip - target.Centre()) / scale);
-    Hand->Object().SetLocalEulerAngles({0, 0, turn});
+    return best.value_or(HandPlace{{shown.Min.x - gap, centre.y}, -90, 0});
+}
+
+void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
+    const HandPlace hand = HandBeside(target, shown, Placed, MainPanel->ScreenRect());
+    Hand->SetAnchoredPosition((hand.Tip - target.Centre()) / CanvasScale());
+    Hand->Object().SetLocalEulerAngles({0, 0, hand.Turn});
 }
 
 }  // namespace tavo
