@@ -166,6 +166,16 @@ protected:
         }
     }
 
+    /// The bubble leaves in sight each control and text shown whose name or text holds one of `fragments`.
+    static void ExpectLeaves(const TutorialPopUp& bubble, std::initializer_list<std::string_view> fragments) {
+        const Rect body = bubble.MainPanel->ScreenRect();
+        for (const auto& [name, place] : ShownBeside()) {
+            const bool named =
+                std::ranges::any_of(fragments, [&](auto part) { return name.find(part) != std::string::npos; });
+            if (named) EXPECT_FALSE(body.Overlaps(place)) << "The bubble covers \"" << name << "\"";
+        }
+    }
+
     /// The places that must stay in sight: the widget and each text within it, such as a cell's "Craft" label.
     static std::vector<std::pair<std::string, Rect>> Readable(const ui::Rectangle& widget) {
         std::vector<std::pair<std::string, Rect>> places{{widget.Object().Name(), widget.ScreenRect()}};
@@ -291,7 +301,10 @@ TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
     if (player.CanTap("Buttons/Crafting")) player.Tap("Buttons/Crafting");
     player.Tap("ResourceNotify");
     player.Tap("ResourceNotify");
-    readAndWait("ANY of the resources", "notify");
+    // Where the screen is wide, the bell's neighbours stay in sight: the resource bars and the workshop's title.
+    const TutorialPopUp& notify = Read("ANY of the resources", "notify");
+    if (GetParam().x > GetParam().y) ExpectLeaves(notify, {"/200", "/150", "Workshop"});
+    player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
     player.Tap(player.CanTap("Workshop/Close") ? "Workshop/Close" : "Buttons/Build");
 
     Prepare([](server::Player& saved) { server::SetLevel(saved, kMarketLevel); });
