@@ -1,4 +1,7 @@
 #include "engine/platform/local_settings.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/support/game_fixture.h"
 #include "town_ui/recipe_tree/tree_diagram_item.h"
@@ -25,12 +28,152 @@ protected:
         throw std::runtime_error(fmt::format("No bubble says \"{}\"", text));
     }
 
-    /// The bubble with `text`, once it has come to rest in front of its target.
+    /// The bubble with `text`, once it has come to rest in front of its target, which it points at and lights up,
+    /// within the screen's margins.
     TutorialPopUp& Read(std::string_view text, std::string_view picture) {
         player.WaitForText(text, 2);
         player.Wait(0.35f);
         player.Screenshot(fmt::format("hint_{}_{}", picture, SizeName()));
-        return Showing(text);
+        TutorialPopUp& bubble = Showing(text);
+        SCOPED_TRACE(fmt::format("\"{}\" at {}", bubble.InfoText->GetText(), SizeName()));
+        ExpectWithinTheMargins(bubble);
+        ExpectTailPointsAtTarget(bubble);
+        ExpectSpotlightTakesInTarget(bubble);
+        ExpectTakesItsOwnTaps(bubble);
+        // One without a target is a message in the middle of the screen.
+        if (bubble.Target) ExpectCoversNothingShown(bubble);
+        return bubble;
+    }
+
+    /// The margin holds at the screen's sides always, and at its top and bottom unless only a bubble nearer to them
+    /// leaves the target's neighbours in sight. That is the case of the recipe's hint: a component at the foot of the
+    /// tree has the root on its right, the tier list on its left and the other components above it.
+    static void ExpectWithinTheMargins(const TutorialPopUp& bubble) {
+        const bool nearTheFoot = bubble.InfoText->GetText().find("blueprints of another") != std::string::npos;
+        const float margin = bubble.XPadding * Screen::PixelsPerDp() - 0.5f;
+        const float upright = nearTheFoot ? 0 : margin;
+        const Rect room{{margin, upright}, Screen::Size() - Vector2(margin, upright)};
+        const Rect body = bubble.MainPanel->ScreenRect();
+        EXPECT_EQ(body.Union(room), room)
+            << "Its body spans " << body.Min.x << "," << body.Min.y << " to " << body.Max.x << "," << body.Max.y;
+    }
+
+    static float Distance(Vector2 point, const Rect& rect) {
+        return glm::distance(point, glm::clamp(point, rect.Min, rect.Max));
+    }
+
+    /// The tail's point lies outside the bubble, nearer the target than its flat side, which lies over the border.
+    static void ExpectTailPointsAtTarget(const TutorialPopUp& bubble) {
+        if (!bubble.Target) return;
+        const Rect body = bubble.MainPanel->ScreenRect();
+        const Rect aim = bubble.Target->ScreenRect();
+        int shown = 0;
+        for (const ui::Rectangle* tail :
+             {bubble.ArrowBot.Get(), bubble.ArrowTop.Get(), bubble.ArrowLeft.Get(), bubble.ArrowRight.Get()}) {
+            if (!tail->Object().IsActive()) continue;
+            ++shown;
+            // The picture points down.
+            const Rect local = tail->LocalRect();
+            const Vector2 point = tail->LocalToScreen({local.Centre().x, local.Min.y});
+            const Vector2 flat = tail->LocalToScreen({local.Centre().x, local.Max.y});
+            EXPECT_FALSE(body.Contains(point)) << tail->Object().Name() << " points into its bubble";
+            EXPECT_TRUE(body.Contains(flat)) << tail->Object().Name() << " leaves the border closed";
+            EXPECT_LT(Distance(point, aim), Distance(flat, aim)) << tail->Object().Name() << " points away";
+        }
+        EXPECT_EQ(shown, 1);
+    }
+
+    /// The ring and the undimmed hole take in the target and its texts.
+    static void ExpectSpotlightTakesInTarget(const TutorialPopUp& bubble) {
+        if (!bubble.Target || !bubble.Blocker->Object().IsActive()) return;
+        const Rect ring = bubble.Spotlight->ScreenRect();
+        for (const auto& [name, place] : Readable(*bubble.Target)) {
+            EXPECT_EQ(ring.Union(place), ring) << "The spotlight cuts through \"" << name << "\"";
+        }
+    }
+
+    /// A tap anywhere on the bubble stays with it.
+    static void ExpectTakesItsOwnTaps(const TutorialPopUp& bubble) {
+        const Rect body = bubble.MainPanel->ScreenRect();
+        for (const Vector2 at : {Vector2(0.05f), Vector2(0.5f), Vector2(0.95f), Vector2(0.05f, 0.95f)}) {
+            const Vector2 point = body.Min + at * body.Size();
+            EXPECT_TRUE(ui::IsPointerOver(bubble.Object(), point))
+                << "A tap on it at " << at.x << "," << at.y << " reaches what lies beneath";
+        }
+    }
+
+    /// The controls and texts that show beside the bubbles, dimmed or not, and where.
+    static std::vector<std::pair<std::string, Rect>> ShownBeside() {
+        std::vector<std::pair<std::string, Rect>> shown;
+        const auto bubbles = FindComponents<TutorialPopUp>();
+        std::vector<bool> blocked;
+        for (TutorialPopUp* bubble : bubbles) {
+            blocked.push_back(std::exchange(bubble->TotalCanvasGroup->BlocksTouches, false));
+        }
+        const auto add = [&](const ui::Rectangle& area, std::string name) {
+            const SceneObject& object = area.Object();
+            for (const TutorialPopUp* bubble : bubbles) {
+                if (object.IsWithin(bubble->Object())) return;
+            }
+            const Rect place = area.ScreenRect().Intersection({Vector2(0), Screen::Size()});
+            if (place.IsEmpty()) return;
+            // Under its middle lies the thing, its ground or what shares its ground: not a panel in front of it.
+            const SceneObject* under = ui::HitTest(place.Centre());
+            if (!under || object.IsWithin(*under) || (object.Parent() && under->IsWithin(*object.Parent()))) {
+                shown.emplace_back(std::move(name), place);
+            }
+        };
+        for (const ui::Control* control : FindComponents<ui::Control>()) add(control->Area(), control->Object().Path());
+        for (const ui::Text* text : FindComponents<ui::Text>()) {
+            if (!text->GetText().empty() && text->GetColor().A > 0) add(text->Area(), text->GetText());
+        }
+        for (size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->TotalCanvasGroup->BlocksTouches = blocked[i];
+        return shown;
+    }
+
+    /// Where every side of the target is taken, so that a bubble or its hand must cover something, and why. Each still
+    /// leaves its target and what the target shows in sight, and covers the least it can.
+    static constexpr std::pair<std::string_view, std::string_view> kNothingFree[] = {
+        {"our available quests", "the button has its neighbours at both sides and the screen's edge below"},
+        {"Select this item", "the item stands in its row between the order's ribbon and the rewards"},
+        {"go ahead and craft it", "the pop-up is small, and the bubble is told to stand below its buttons"},
+        {"the craft window", "upright and at 4:3 the orders and the recipe fill the room around the root"},
+        {"craft the maximum amount.", "the longest hint: at every width it is wider or taller than the room around"},
+        {"edit your profile", "the avatar stands in the corner among the level, the experience and the resources"},
+        {"change your",
+         "the profile's figures fill the panel beside the avatar and the name; upright only the title is left"},
+        {"blueprints of another", "upright and at 4:3 the tier list, the recipe and the orders fill the room"},
+        {"By clicking the info button", "the button sits at the list's edge, below the tabs and above the next card"},
+        {"ANY of the resources", "the bell stands among the resource bars, the orders and the recipe"},
+    };
+
+    /// Neither the bubble nor its hand lies over a control or a text that is not the bubble's own, unless nothing is
+    /// free around its target.
+    static void ExpectCoversNothingShown(const TutorialPopUp& bubble) {
+        const std::string& text = bubble.InfoText->GetText();
+        if (std::ranges::any_of(kNothingFree,
+                                [&](const auto& free) { return text.find(free.first) != std::string::npos; })) {
+            return;
+        }
+        std::vector<std::pair<std::string, Rect>> covers{{"bubble", bubble.MainPanel->ScreenRect()}};
+        if (bubble.Blocker->Object().IsActive()) covers.emplace_back("hand", bubble.Hand->ScreenRect());
+        for (const auto& [name, place] : ShownBeside()) {
+            for (const auto& [what, cover] : covers) {
+                const Rect overlap = cover.Intersection(place);
+                EXPECT_FALSE(overlap.Width() > 1 && overlap.Height() > 1)
+                    << "The " << what << " covers \"" << name << "\" by " << overlap.Width() << "x" << overlap.Height();
+            }
+        }
+    }
+
+    /// The bubble leaves in sight each control and text shown whose name or text holds one of `fragments`.
+    static void ExpectLeaves(const TutorialPopUp& bubble, std::initializer_list<std::string_view> fragments) {
+        const Rect body = bubble.MainPanel->ScreenRect();
+        for (const auto& [name, place] : ShownBeside()) {
+            const bool named =
+                std::ranges::any_of(fragments, [&](auto part) { return name.find(part) != std::string::npos; });
+            if (named) EXPECT_FALSE(body.Overlaps(place)) << "The bubble covers \"" << name << "\"";
+        }
     }
 
     /// The places that must stay in sight: the widget and each text within it, such as a cell's "Craft" label.
@@ -121,6 +264,51 @@ TEST_P(HintPlacement, TheHintsOfTheProfileAndTheRecipeLeaveTheirTargetsInSight) 
     for (const Lorvane::TreeDiagramItem* cell : FindComponents<Lorvane::TreeDiagramItem>()) {
         if (const auto* picture = cell->Object().Find<ui::Rectangle>("Button")) ExpectBeside(recipe, *picture);
     }
+}
+
+TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
+    constexpr int kMarketLevel = 4;
+    Prepare([](server::Player& saved) { server::SetLevel(saved, kMarketLevel - 1); });
+    EnterTown([] {
+        LocalSettings::SetInt("QuestTutorialIndex", 1);
+        LocalSettings::SetInt("AvatarTutorial", 2);
+    });
+    const auto readAndWait = [&](std::string_view text, std::string_view picture) {
+        Read(text, picture);
+        player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
+    };
+    player.Tap("Market/Lock");
+    readAndWait("at level 4", "market_lock");
+
+    // A tap on the bubble goes no further, even where it lies over the builder's tabs.
+    player.Tap("Buttons/Build");
+    const TutorialPopUp& building = Read("By clicking the info button", "builder");
+    const Rect body = building.MainPanel->ScreenRect();
+    for (const Ref<ui::Toggle>& tab : UiManager::Instance()->Widgets().BuildingFilters) {
+        const Rect place = body.Intersection(tab->Area().ScreenRect());
+        if (!place.IsEmpty()) player.TapAt(place.Centre());
+    }
+    EXPECT_EQ(UiManager::Instance()->BuildingsActiveFilter, 0);
+    player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
+    player.Tap(player.CanTap("BuilderPanel/Close") ? "BuilderPanel/Close" : "Buttons/Crafting");
+
+    player.Tap("Buttons/Quests");
+    player.Tap("Orders/ItemHolder/Button");
+    readAndWait("at level 4", "search_lock");
+    player.Tap("ItemSelect/Close");
+    player.Tap("QuestPanel/Close");
+
+    if (player.CanTap("Buttons/Crafting")) player.Tap("Buttons/Crafting");
+    player.Tap("ResourceNotify");
+    player.Tap("ResourceNotify");
+    // Where the screen is wide, the bell's neighbours stay in sight: the resource bars and the workshop's title.
+    const TutorialPopUp& notify = Read("ANY of the resources", "notify");
+    if (GetParam().x > GetParam().y) ExpectLeaves(notify, {"/200", "/150", "Workshop"});
+    player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
+    player.Tap(player.CanTap("Workshop/Close") ? "Workshop/Close" : "Buttons/Build");
+
+    Prepare([](server::Player& saved) { server::SetLevel(saved, kMarketLevel); });
+    readAndWait("The Market has been unlocked!", "market_unlocked");
 }
 
 INSTANTIATE_TEST_SUITE_P(, HintPlacement,

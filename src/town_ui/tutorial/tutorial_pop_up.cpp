@@ -107,6 +107,7 @@ StepRoutine TutorialPopUp::SearchTarget() {
 
 void TutorialPopUp::BlockAroundTarget() {
     LayBlockerOver(*Target);
+    LightUp(ShownArea(*Target));
     auto* button = Target->Object().GetInChildren<ui::Button>();
     if (!button || std::exchange(ListenerAdded, true)) return;
     Log::Info("SetListener");
@@ -119,6 +120,7 @@ void TutorialPopUp::BlockAroundTarget() {
 
 void TutorialPopUp::BlockAroundDismissButton() {
     LayBlockerOver(DismissButon->Area());
+    LightUp(DismissButon->Area().ScreenRect());
     const Rect button = DismissButon->Area().ScreenRect();
     PointHand(button, button);
     if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
@@ -128,6 +130,16 @@ void TutorialPopUp::LayBlockerOver(const ui::Rectangle& widget) const {
     Blocker->Object().SetActive(true);
     Blocker->SetPivot(widget.Pivot()).SetSize(widget.ScreenRect().Size() / CanvasScale());
     Blocker->Object().SetPosition(widget.Object().Position());
+}
+
+void TutorialPopUp::LightUp(const Rect& shown) const {
+    const float scale = CanvasScale();
+    const Rect blocker = Blocker->ScreenRect();
+    const Vector2 low = (blocker.Min - shown.Min) / scale;
+    const Vector2 high = (shown.Max - blocker.Max) / scale;
+    Spotlight->Stretch({-low.x - SpotlightRim, -high.y - SpotlightRim, -high.x - SpotlightRim, -low.y - SpotlightRim});
+    // A tap on a label that hangs outside the target is a tap on the target.
+    Blocker->Object().GetInChildren<ui::Button>()->Area().Stretch({-low.x, -high.y, -high.x, -low.y});
 }
 
 void TutorialPopUp::StandInFor(ui::Button& button) {

@@ -21,7 +21,8 @@ public:
     enum class Side { Right, Left, Above, Below };
 
     float YOffset = 0;   ///< Between the bubble and its target, in dp.
-    float XPadding = 0;  ///< The least gap to the screen's sides, in dp.
+    float XPadding = 0;  ///< The least gap to the screen's four edges, in dp.
+    float MaxWidth = 0;  ///< The widest the bubble grows, in dp.
     Ref<ui::Rectangle> MainPanel;
     Ref<ui::FadeGroup> TotalCanvasGroup;
     Ref<ui::Rectangle> ArrowBot;
@@ -33,6 +34,8 @@ public:
     Ref<SceneObject> Speaker;    ///< The picture of who is talking, shown when the bubble blocks.
     Ref<ui::Rectangle> Blocker;  ///< Holds a button with a disabled image, and shades over the rest of the screen.
     Ref<ui::Rectangle> Hand;     ///< In the blocker; points at the target from outside it. Its pivot is the fingertip.
+    Ref<ui::Rectangle> Spotlight;  ///< In the blocker; rings and leaves undimmed all that the target shows.
+    float SpotlightRim = 0;        ///< Between what the target shows and the ring, in dp.
     bool ForceBellow = false;
     Ref<ui::Rectangle> Target;
     bool Above = true;
@@ -52,6 +55,8 @@ public:
               bool setBlocker = false, std::function<void()> onTargetClick = {}, bool copyListeners = false,
               std::function<void()> onDisappear = {});
     void SetTarget(ui::Rectangle* target);
+    /// The widget with everything drawn within it, such as the label that hangs under a cell's picture, on the screen.
+    static Rect ShownArea(const ui::Rectangle& widget);
     /// Fades out, then destroys the bubble.
     void Disappear();
     void TargetClicked();
@@ -67,22 +72,32 @@ private:
     Side ChooseSide(const Rect& target, const Rect& shown);
     /// Where the bubble would stand; `shown` is the target with what it draws outside its rectangle.
     Rect BodyAt(Side side, const Rect& target, const Rect& shown) const;
-    /// What the bubble should not cover.
-    std::vector<Rect> InTheWay();
+    /// What the bubble should not cover, on the screen, with how much each matters.
+    std::vector<std::pair<Rect, float>> InTheWay();
+    void FitWidth(float width) const;
     void PointArrows(const Rect& target, const Rect& body) const;
+    struct HandPlace {
+        Vector2 Tip;  ///< On the screen.
+        float Turn = 0;
+        float Covered = 0;  ///< Of what is in the way, weighed.
+    };
+    HandPlace HandBeside(const Rect& target, const Rect& shown, Side bubbleSide, const Rect& body) const;
     void PointHand(const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
     void BlockAroundTarget();
     void BlockAroundDismissButton();
     void LayBlockerOver(const ui::Rectangle& widget) const;
+    /// Widens the spotlight from the blocker's rectangle to `shown`, in screen pixels.
+    void LightUp(const Rect& shown) const;
     void StandInFor(ui::Button& button);
     void ListenTo(ui::Button& button);
     void FadeTo(float alpha, float delay);
     float CanvasScale() const { return Object().WorldScale().x; }
 
     Tween fade_;
-    /// What the side was chosen for: the target's place, the bubble's size and the screen's.
-    std::array<Vector2, 4> chosenFor_{};
+    /// What the side and the width were chosen for: the target's place and the screen's size.
+    std::array<Vector2, 3> chosenFor_{};
+    std::vector<std::pair<Rect, float>> inTheWay_;
     bool clicked_ = false;
     bool leaving_ = false;
 };

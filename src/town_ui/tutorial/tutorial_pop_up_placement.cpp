@@ -4,8 +4,12 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/content_fitter.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "engine/ui/text/text.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
 
 namespace tavo {
@@ -16,8 +20,20 @@ using Side = TutorialPopUp::Side;
 /// Beside the target first: above or below it a bubble hides the title of the panel or the row of the target.
 constexpr std::array kSidesInTurn{Side::Right, Side::Left, Side::Above, Side::Below};
 constexpr std::array kSidesBelowFirst{Side::Below, Side::Right, Side::Left, Side::Above};
-constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
-constexpr float kHandGap = 2;     ///< In dp, between the fingertip and what it points at.
+// What a bubble covers counts by its area and by how much it matters. A control that could be tapped comes first, as
+// before; of the rest, a panel's title, then another control, then a text.
+constexpr float kTappableWeight = 100;
+constexpr float kTitleWeight = 20;
+constexpr float kShownWeight = 1;
+constexpr float kTextWeight = 0.5f;
+constexpr float kSamePanelFactor = 4;
+constexpr std::string_view kTitle = "Title";
+constexpr std::string_view kPanel = "PopUp";
+/// Shares of the widest a bubble grows, tried in turn until one fits beside its target covering nothing.
+constexpr std::array kWidthsInTurn{1.0f, 0.75f, 0.6f};
+constexpr float kNarrowest = 220;  ///< In dp; for the longest words of a hint, with the steward beside them.
+constexpr float kTailInset = 14;   ///< In dp, so that a tail clears the bubble's rounded corners.
+constexpr float kHandGap = 2;      ///< In dp, between the fingertip and what it points at.
 
 bool IsVertical(Side side) {
     return side == Side::Above || side == Side::Below;
@@ -27,8 +43,9 @@ bool IsInside(const Rect& inner, const Rect& outer) {
     return inner.Union(outer) == outer;
 }
 
-/// The widget with everything drawn below it, such as the label that hangs under a cell's picture.
-Rect ShownArea(const ui::Rectangle& widget) {
+}  // namespace
+
+Rect TutorialPopUp::ShownArea(const ui::Rectangle& widget) {
     Rect shown = widget.ScreenRect();
     for (const ui::Graphic* graphic : widget.Object().GetAllInChildren<ui::Graphic>()) {
         if (graphic->IsEnabled() && graphic->GetColor().A > 0) shown = shown.Union(graphic->Area().ScreenRect());
@@ -36,12 +53,11 @@ Rect ShownArea(const ui::Rectangle& widget) {
     return shown;
 }
 
-}  // namespace
-
 void TutorialPopUp::PlaceBeside(const Rect& target) {
-    const Rect shown = ShownArea(*Target).Union(target);
-    // The side is kept while nothing moves, so that a bubble does not take its own place for something in the way.
-    const std::array<Vector2, 4> situation{shown.Min, shown.Max, MainPanel->Size(), Screen::Size()};
+    const Rect shown = ShownArea(*Target);
+    // The side and the width are kept while nothing moves, so that a bubble does not take its own place for something
+    // in the way.
+    const std::array<Vector2, 3> situation{shown.Min, shown.Max, Screen::Size()};
     if (std::exchange(chosenFor_, situation) != situation) Placed = ChooseSide(target, shown);
     Above = Placed == Side::Above;
 
@@ -54,26 +70,44 @@ void TutorialPopUp::PlaceBeside(const Rect& target) {
 
 TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& shown) {
     const float margin = CanvasScale() * XPadding;
-    const Rect room{{margin, 0}, Screen::Size() - Vector2(margin, 0)};
-    const std::vector<Rect> inTheWay = InTheWay();
-    std::optional<Side> best;
+    // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge covers less.
+    const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
+                          {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
+    inTheWay_ = InTheWay();
+    // Narrower and taller, a bubble may find room beside its target before it covers anything.
+    const float widest = std::min(MaxWidth, Screen::Size().x / CanvasScale() - 2 * XPadding);
+    std::optional<std::pair<Side, float>> best;
     float least = std::numeric_limits<float>::infinity();
-    for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
-        const Rect body = BodyAt(side, target, shown);
-        if (!IsInside(body, room)) continue;
-        float covered = 0;
-        for (const Rect& place : inTheWay) {
-            const Rect overlap = place.Intersection(body);
-            if (!overlap.IsEmpty()) covered += overlap.Width() * overlap.Height();
+    for (const Rect& room : rooms) {
+        for (const float share : kWidthsInTurn) {
+            const float width = std::max(widest * share, std::min(widest, kNarrowest));
+            FitWidth(width);
+            for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
+                const Rect body = BodyAt(side, target, shown);
+                if (!IsInside(body, room)) continue;
+                float covered = 0;
+                for (const auto& [place, weight] : inTheWay_) {
+                    const Rect overlap = place.Intersection(body);
+                    if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+                }
+                // The hand shows only with the blocker, and must find its place too.
+                if (SetBlocker) covered += HandBeside(target, shown, side, body).Covered;
+                if (covered < least) best = {side, width}, least = covered;
+                if (covered == 0) return side;
+            }
         }
-        if (covered < least) best = side, least = covered;
-        if (covered == 0) break;
     }
-    if (best) return *best;
+    FitWidth(best ? best->second : widest);
+    if (best) return best->first;
     // No side has room: above if it fits, else below, as a bubble first stood.
-    const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= room.Max.y;
-    const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= room.Min.y;
+    const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= rooms[1].Max.y;
+    const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= rooms[1].Min.y;
     return !(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below;
+}
+
+void TutorialPopUp::FitWidth(float width) const {
+    MainPanel->Object().Get<ui::ContentFitter>()->Fit(ui::Axis::Horizontal, 0, width);
+    ui::ForceLayout(MainPanel->Object());
 }
 
 Rect TutorialPopUp::BodyAt(Side side, const Rect& target, const Rect& shown) const {
@@ -94,19 +128,49 @@ Rect TutorialPopUp::BodyAt(Side side, const Rect& target, const Rect& shown) con
     return Rect::At(centre - size / 2.0f, size);
 }
 
-std::vector<Rect> TutorialPopUp::InTheWay() {
+std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
     // The bubble takes the touches where it stands, so what it covers could not be tapped; and it must not hide
-    // another bubble. Its own place must not count against it.
+    // another bubble. Its own place must not count against it. Then it should leave in sight what else shows: the
+    // panels' titles, the texts, and the controls under the dimming.
     const bool blocks = std::exchange(TotalCanvasGroup->BlocksTouches, false);
-    std::vector<Rect> places;
+    const Rect screen{Vector2(0), Screen::Size()};
+    std::vector<std::pair<Rect, float>> places;
+    const auto isOwn = [this](const SceneObject& object) {
+        return object.IsWithin(Object()) || object.IsWithin(Target->Object());
+    };
     for (const ui::Button* button : FindComponents<ui::Button>()) {
         const SceneObject& object = button->Object();
-        if (object.IsWithin(Object()) || object.IsWithin(Target->Object()) || !button->IsUsable()) continue;
+        if (isOwn(object) || !button->IsUsable()) continue;
         const Rect place = button->Area().ScreenRect();
-        if (ui::IsPointerOver(object, place.Centre())) places.push_back(ShownArea(button->Area()));
+        if (ui::IsPointerOver(object, place.Centre())) places.emplace_back(ShownArea(button->Area()), kTappableWeight);
     }
     for (const TutorialPopUp* other : FindComponents<TutorialPopUp>()) {
-        if (other != this && other->Target) places.push_back(other->MainPanel->ScreenRect());
+        if (other != this && other->Target) places.emplace_back(other->MainPanel->ScreenRect(), kTappableWeight);
+    }
+    // What shares the target's panel is what the hint speaks of.
+    const SceneObject* panel = &Target->Object();
+    while (panel && panel->Name() != kPanel) panel = panel->Parent();
+    const auto addShown = [&](const ui::Rectangle& area, float weight) {
+        const SceneObject& object = area.Object();
+        if (panel && object.IsWithin(*panel)) weight *= kSamePanelFactor;
+        const Rect place = area.ScreenRect().Intersection(screen);
+        if (isOwn(object) || place.IsEmpty()) return;
+        // Under its middle lies the thing itself, its ground or what shares its ground, unless a panel hides it.
+        const SceneObject* under = ui::HitTest(place.Centre());
+        if (!under || object.IsWithin(*under) || (object.Parent() && under->IsWithin(*object.Parent()))) {
+            places.emplace_back(place, weight);
+        }
+    };
+    for (const ui::Control* control : FindComponents<ui::Control>()) addShown(control->Area(), kShownWeight);
+    for (const ui::Text* text : FindComponents<ui::Text>()) {
+        if (text->GetText().empty() || text->GetColor().A <= 0) continue;
+        // A panel's title counts with its ribbon, which is named so.
+        SceneObject* parent = text->Object().Parent();
+        if (parent && parent->Name() == kTitle) {
+            addShown(ui::Rectangle::Of(*parent), kTitleWeight);
+        } else {
+            addShown(text->Area(), kTextWeight);
+        }
     }
     TotalCanvasGroup->BlocksTouches = blocks;
     return places;
@@ -129,25 +193,51 @@ void TutorialPopUp::PointArrows(const Rect& target, const Rect& body) const {
     }
 }
 
-void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
-    // The picture points up. It goes below the target, or where the bubble or the screen's edge leave room.
+TutorialPopUp::HandPlace TutorialPopUp::HandBeside(const Rect& target, const Rect& shown, Side bubbleSide,
+                                                   const Rect& body) const {
+    // The picture points up, its fingertip at the pivot. It goes on the side that covers the least, of those the
+    // bubble and the screen leave free: below, above, right or left in turn when they cover as little.
     const float scale = CanvasScale();
     const float gap = scale * kHandGap;
-    const float reach = scale * Hand->Size().y + gap;
-    const Vector2 screen = Screen::Size();
-    Vector2 tip = target.Centre();
-    float turn = 0;
-    if (Placed != Side::Below && shown.Min.y - reach >= 0) {
-        tip.y = shown.Min.y - gap;
-    } else if (Placed != Side::Above && shown.Max.y + reach <= screen.y) {
-        tip.y = shown.Max.y + gap, turn = 180;
-    } else if (Placed != Side::Right && shown.Max.x + reach <= screen.x) {
-        tip.x = shown.Max.x + gap, turn = 90;
-    } else {
-        tip.x = shown.Min.x - gap, turn = -90;
+    const Vector2 size = scale * Hand->Size();
+    const Vector2 across(size.y, size.x);
+    const Vector2 centre = target.Centre();
+    const Rect screen{Vector2(0), Screen::Size()};
+    const struct {
+        Side From;
+        Vector2 Tip;
+        float Turn;
+        Rect Place;
+    } ways[] = {
+        {Side::Below,
+         {centre.x, shown.Min.y - gap},
+         0,
+         Rect::At({centre.x - size.x / 2, shown.Min.y - gap - size.y}, size)},
+        {Side::Above, {centre.x, shown.Max.y + gap}, 180, Rect::At({centre.x - size.x / 2, shown.Max.y + gap}, size)},
+        {Side::Right, {shown.Max.x + gap, centre.y}, 90, Rect::At({shown.Max.x + gap, centre.y - size.x / 2}, across)},
+        {Side::Left,
+         {shown.Min.x - gap, centre.y},
+         -90,
+         Rect::At({shown.Min.x - gap - size.y, centre.y - size.x / 2}, across)},
+    };
+    std::optional<HandPlace> best;
+    for (const auto& way : ways) {
+        if (way.From == bubbleSide || !IsInside(way.Place, screen)) continue;
+        const Rect onBubble = way.Place.Intersection(body);
+        float covered = onBubble.IsEmpty() ? 0 : kTappableWeight * onBubble.Width() * onBubble.Height();
+        for (const auto& [place, weight] : inTheWay_) {
+            const Rect overlap = place.Intersection(way.Place);
+            if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+        }
+        if (!best || covered < best->Covered) best = HandPlace{way.Tip, way.Turn, covered};
     }
-    Hand->SetAnchoredPosition((tip - target.Centre()) / scale);
-    Hand->Object().SetLocalEulerAngles({0, 0, turn});
+    return best.value_or(HandPlace{{shown.Min.x - gap, centre.y}, -90, 0});
+}
+
+void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
+    const HandPlace hand = HandBeside(target, shown, Placed, MainPanel->ScreenRect());
+    Hand->SetAnchoredPosition((hand.Tip - target.Centre()) / CanvasScale());
+    Hand->Object().SetLocalEulerAngles({0, 0, hand.Turn});
 }
 
 }  // namespace tavo

@@ -28,7 +28,7 @@ Node ShadeBeyond(Vector2 edge) {
         .Pivot(1.0f - edge);
 }
 
-Node Spotlight() {
+Node Spotlight(TutorialPopUp& popUp) {
     const auto pulse = [](ui::Image& ring) {
         Tween::Value(1.0f, 0.5f, 0.6f, WeakBind(ring, &ui::Image::SetAlpha))
             .SetEase(Ease::InOutSine)
@@ -44,7 +44,8 @@ Node Spotlight() {
             Art("Hole", "skin/spotlight").Tint(theme::kDim).Untouchable(),
             Art("Ring", "skin/highlight").Tint(theme::kGold).Untouchable().With<ui::Image>(pulse),
         })
-        .Fill(-kSpotlightRim);
+        .Fill(-kSpotlightRim)
+        .Bind(popUp.Spotlight);
 }
 
 /// Taps towards the target from outside it, in front of the bubble; the bubble moves it to the side that is free.
@@ -61,7 +62,8 @@ Node TappingHand(TutorialPopUp& popUp) {
         .Bind(popUp.Hand);
 }
 
-/// The picture's tail points down; the others are turned from it.
+/// The picture's tail points down, its flat side over the bubble's border; the others are turned from it, each to point
+/// outwards.
 Node BubbleTail(std::string name, Vector2 edge) {
     constexpr float kOverlap = 5;
     const bool upwards = edge == ui::kTop;
@@ -75,7 +77,7 @@ Node BubbleTail(std::string name, Vector2 edge) {
         .Untouchable()
         .Do([upwards, outwards, sideways](SceneObject& tail) {
             if (upwards) tail.SetLocalScale({1, -1, 1});
-            if (sideways) tail.SetLocalEulerAngles({0, 0, -90 * outwards.x});
+            if (sideways) tail.SetLocalEulerAngles({0, 0, 90 * outwards.x});
         });
 }
 
@@ -109,9 +111,11 @@ ObjectTemplate HintBubbleTemplate() {
     return Owned<TutorialPopUp>("TutorialPopUp", [](TutorialPopUp& popUp) {
         popUp.YOffset = kBubbleGap;
         popUp.XPadding = theme::kSafeMargin;
+        popUp.SpotlightRim = kSpotlightRim;
+        popUp.MaxWidth = kBubbleMaxWidth;
         const Node catcher =
             Art("Button").Tint(kClear).Tappable().With<ui::Image>([](ui::Image& image) { image.SetEnabled(false); });
-        const Node blocker = Group("Blocker", {Spotlight(), catcher, TappingHand(popUp)}).Size(theme::kTouch);
+        const Node blocker = Group("Blocker", {Spotlight(popUp), catcher, TappingHand(popUp)}).Size(theme::kTouch);
         return Group("", {blocker.Hidden().Bind(popUp.Blocker), BubbleBody(popUp)})
             .Fill()
             .Fade(0)
