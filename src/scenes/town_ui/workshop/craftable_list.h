@@ -13,5 +13,7 @@ kit::Node RowPicture(float size);
 kit::Node PictureAndFrame(Vector2 anchor, Vector2 offset);
 
 inline constexpr float kRowPictureSize = 42;
+/// The wood around the well of a row's picture, which counts stay inside.
+inline constexpr float kRowFrame = 4;
 
 }  // namespace tavo
