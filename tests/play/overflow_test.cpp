@@ -13,8 +13,8 @@ namespace tavo::fit {
 namespace {
 
 constexpr std::array<Vector2Int, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
-/// A line's box is taller than the ink of its digits by about this much on each side.
-constexpr float kLineSlackDp = 2;
+/// The ink of digits and capitals, as high as this share of the text's size.
+constexpr float kCapHeight = 0.72f;
 
 float Dp(float pixels) {
     return pixels / Screen::PixelsPerDp();
@@ -24,10 +24,11 @@ Rect ScreenRectOf(SceneObject& object) {
     return ui::Rectangle::Of(object).ScreenRect();
 }
 
-/// The box around the ink of a one-line text, in screen pixels.
+/// The box around the ink of a line of digits, in screen pixels: lines are taller than that.
 Rect InkOf(const ui::Text& text) {
-    const float slack = kLineSlackDp * Screen::PixelsPerDp();
-    return ui::Insets::Symmetric(0, slack).Shrink(text.Area().LocalToScreen(text.TextRect()));
+    const Rect line = text.Area().LocalToScreen(text.TextRect());
+    const float half = kCapHeight * text.Block().Size * text.Object().WorldScale().y / 2;
+    return {{line.Min.x, line.Centre().y - half}, {line.Max.x, line.Centre().y + half}};
 }
 
 std::string Describe(const Rect& rect) {
@@ -112,6 +113,28 @@ TEST_P(Overflow, StockCountsStayInsideTheirFrames) {
         seen += ExpectCountsClearOfFrames(size, "Queue/ItemCount", "Icon/Icon");
     });
     EXPECT_GT(seen, 0);
+}
+
+TEST_P(Overflow, AThreeDigitLevelStaysInsideItsBadge) {
+    Prepare([](server::Player& owner) { server::SetLevel(owner, 100); });
+    EnterTown();
+    AtEachSize([&](const std::string& size) {
+        const std::vector<SceneObject*> badges = Showing("Player/Level");
+        ASSERT_EQ(badges.size(), 1U) << size;
+        const ui::Text& text = *badges[0]->Find<ui::Text>("Text");
+        ASSERT_EQ(text.GetText(), "100");
+        // The badge's blue face is a disc of 0.38 of its side, a little above its middle.
+        const Rect badge = ScreenRectOf(*badges[0]);
+        const Vector2 centre = badge.Min + badge.Size() * Vector2(0.5f, 0.515f);
+        const float radius = 0.38f * badge.Width();
+        const Rect ink = InkOf(text);
+        for (const Vector2 corner : {ink.Min, ink.Max, Vector2(ink.Min.x, ink.Max.y), Vector2(ink.Max.x, ink.Min.y)}) {
+            EXPECT_LE(Dp(glm::distance(corner, centre)), Dp(radius) + 0.5f)
+                << size << ": \"100\" at " << Describe(ink) << " spills out of the face of radius " << Dp(radius)
+                << " dp around (" << Dp(centre.x) << ", " << Dp(centre.y) << ")";
+        }
+    });
+    player.ScreenshotAllSizes(IsUpright() ? "level_100_p" : "level_100_l");
 }
 
 }  // namespace
