@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
+#include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
+#include "town/buildings/buildings_manager.h"
 #include "town_ui/ui_manager.h"
 
 // Whether what the workshop, the HUD and the paint panel show stays inside the frames and views that hold it, at each
@@ -135,6 +138,37 @@ TEST_P(Overflow, AThreeDigitLevelStaysInsideItsBadge) {
         }
     });
     player.ScreenshotAllSizes(IsUpright() ? "level_100_p" : "level_100_l");
+}
+
+TEST_P(Overflow, TheSwatchRowsEndOnWholeCirclesWithEvenMargins) {
+    Prepare([](server::Player& owner) { server::SetLevel(owner, 2); });
+    EnterTown();
+    const auto& spawned = BuildingsManager::Instance()->SpawnedBuildings;
+    const Vector3 cottage = std::ranges::find(spawned, 1, &SpawnedBuildingData::BuildingId)->SpawendObject->Position();
+    test::LookAt(player, {cottage.x, cottage.z}, 24);
+    player.TapWorld(cottage);
+    player.Tap("Button Paint");
+    AtEachSize([&](const std::string& size) {
+        std::vector<SceneObject*> rows = Showing("RoofColorHolder");
+        std::ranges::copy(Showing("WallsColorHolder"), std::back_inserter(rows));
+        ASSERT_EQ(rows.size(), 2U) << size;
+        for (SceneObject* row : rows) {
+            const Rect view = ScreenRectOf(*row->Find("Viewport"));
+            std::vector<Rect> whole;
+            for (SceneObject* swatch : row->Find("Viewport/Content")->Children()) {
+                const Rect box = ScreenRectOf(*swatch);
+                if (!box.Overlaps(ui::Insets::All(1).Shrink(view))) continue;
+                EXPECT_TRUE(Inside(box, view)) << size << ": " << row->Name() << " cuts a swatch at " << Describe(box)
+                                               << " in its view at " << Describe(view);
+                whole.push_back(box);
+            }
+            ASSERT_GE(whole.size(), 4U) << size << ": " << row->Name();
+            const float before = Dp(whole.front().Min.x - view.Min.x);
+            const float after = Dp(view.Max.x - whole.back().Max.x);
+            EXPECT_NEAR(before, after, 1) << size << ": " << row->Name() << " in its view at " << Describe(view);
+        }
+    });
+    player.ScreenshotAllSizes(IsUpright() ? "paint_p" : "paint_l");
 }
 
 }  // namespace

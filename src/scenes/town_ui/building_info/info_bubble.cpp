@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kBubbleWidth = 200;
+constexpr float kBubbleWidth = 200;  ///< Its rows are 24 dp narrower.
 constexpr float kSwatchSide = 38;
 
 Node InfoLine(float textSize, float padding) {
@@ -43,8 +43,12 @@ Node ColorSwatch() {
         .Tappable();
 }
 
+/// Four whole swatches show at a time, as far from each other as from the ends of the row.
 Node SwatchRow(std::string name) {
-    return NestedStrip(std::move(name)).Gap(1).Pad(0, 2).Height(kSwatchSide + 4);
+    constexpr float kRowWidth = kBubbleWidth - 24;
+    constexpr int kShown = 4;
+    constexpr float kSpacing = (kRowWidth - kShown * kSwatchSide) / (kShown + 1);
+    return NestedStrip(std::move(name)).Gap(kSpacing).Pad(kSpacing, 2).Height(kSwatchSide + 4);
 }
 
 Node ColorChooser() {
