@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_manager.h"
@@ -63,10 +64,16 @@ protected:
         if (!IsUpright()) player.Tap("Buttons/Crafting");
     }
 
-    /// Runs `check` at each size, and comes back to the first.
+    /// Runs `check` at each size, those of the game's own orientation first, and comes back to the first.
     void AtEachSize(const std::function<void(const std::string& size)>& check) {
         const Vector2Int original = Screen::WindowSize();
-        for (const Vector2Int size : kSizes) {
+        std::vector<Vector2Int> sizes;
+        for (const bool own : {true, false}) {
+            for (const Vector2Int size : kSizes) {
+                if (((size.x < size.y) == IsUpright()) == own) sizes.push_back(size);
+            }
+        }
+        for (const Vector2Int size : sizes) {
             player.Resize(size.x, size.y);
             player.Step(3);
             check(fmt::format("{}x{}", size.x, size.y));
@@ -98,6 +105,46 @@ protected:
 };
 
 TAVO_PLAY_EITHER_WAY_UP(Overflow);
+
+TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
+    OpenWorkshop();
+    player.ScrollToText("Craftables", "Tier 1");
+    player.TapText("Tier 1", "Craftables");
+    player.TapText("Plank", "Craftables");
+    player.TapText("Craft", "Diagram");
+    player.Tap("AmountDropDown");
+    int sizes = 0;
+    AtEachSize([&](const std::string& size) {
+        // The other layout shows the workshop without the pop-up.
+        if (Showing("Dropdown List/List").empty()) return;
+        ++sizes;
+        const std::vector<SceneObject*> lists = Showing("Dropdown List/List");
+        ASSERT_EQ(lists.size(), 1U) << size;
+        const Rect list = ScreenRectOf(*lists[0]);
+        EXPECT_TRUE(Inside(list, {Vector2(0), Screen::Size()})) << size << ": the list at " << Describe(list);
+        for (const char* part : {"OrderConfirmation/Title", "OrderConfirmation/Close"}) {
+            for (SceneObject* object : Showing(part)) {
+                EXPECT_FALSE(list.Overlaps(ScreenRectOf(*object)))
+                    << size << ": the list at " << Describe(list) << " covers " << object->Path() << " at "
+                    << Describe(ScreenRectOf(*object));
+            }
+        }
+        const Rect view = ScreenRectOf(*lists[0]->Find("Viewport"));
+        int whole = 0;
+        for (SceneObject* row : lists[0]->Find("Viewport/Content")->Children()) {
+            if (!row->IsActive()) continue;
+            const Rect box = ScreenRectOf(*row);
+            if (!box.Overlaps(ui::Insets::All(1).Shrink(view))) continue;
+            EXPECT_TRUE(Inside(box, view)) << size << ": " << row->Name() << " at " << Describe(box)
+                                           << " is cut by the list's view at " << Describe(view);
+            ++whole;
+        }
+        EXPECT_GE(whole, 3) << size;
+        EXPECT_THAT(test::AuditLayout(lists[0]), testing::IsEmpty()) << size;
+        player.Screenshot(fmt::format("amounts_{}-{}", IsUpright() ? "p" : "l", size));
+    });
+    EXPECT_EQ(sizes, IsUpright() ? 1 : 3);
+}
 
 TEST_P(Overflow, StockCountsStayInsideTheirFrames) {
     Prepare(server::MakeRich);
