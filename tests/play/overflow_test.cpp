@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/orientation.h"
 #include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
@@ -9,6 +12,7 @@
 #include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_manager.h"
+#include "town_ui/recipe_tree/craft_ui_drawer.h"
 #include "town_ui/ui_manager.h"
 
 // Whether what the workshop, the HUD and the paint panel show stays inside the frames and views that hold it, at each
@@ -216,6 +220,90 @@ TEST_P(Overflow, TheSwatchRowsEndOnWholeCirclesWithEvenMargins) {
         }
     });
     player.ScreenshotAllSizes(IsUpright() ? "paint_p" : "paint_l");
+}
+
+/// What a player sees of a recipe tree: the picture of each cell with its amount, in screen pixels.
+struct ShownCell {
+    std::string Name;
+    Rect Picture;
+    int Layer;
+};
+
+std::vector<ShownCell> CellsOf(const Lorvane::TreeDiagram& diagram) {
+    std::vector<ShownCell> cells;
+    for (const auto& column : diagram.layerList) {
+        for (const auto& cell : column->itemList) {
+            if (!cell->data) continue;
+            Rect picture = cell->background->Area().ScreenRect();
+            if (cell->AmountHolder->IsActive()) picture = picture.Union(ScreenRectOf(*cell->AmountHolder));
+            const int id = cell->data->CraftableId;
+            cells.push_back(
+                {id > 0 ? UiManager::Instance()->GetCraftableName(id) : "a resource", picture, cell->layer});
+        }
+    }
+    return cells;
+}
+
+/// A tree that its view can hold shows whole. One that it cannot shows its result with the ingredient next to it and
+/// cuts no cell in half at the edges; the switch between the forms lies over no cell.
+TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOverNoCell) {
+    constexpr int kCartId = 18;
+    constexpr int kBoatId = 20;
+    constexpr int kPlankId = 1;
+    Prepare(server::MakeRich);
+    OpenWorkshop();
+    const CraftUiDrawer& drawer = *UiManager::Instance()->CraftDrawer;
+    for (const auto& [tree, form] : {std::pair{kCartId, true}, {kBoatId, false}, {kPlankId, true}}) {
+        const int id = tree;
+        const bool full = form;
+        const auto open = [&] {
+            UiManager::Instance()->OnCraftableSelect(kPlankId == id ? kCartId : kPlankId, false, 0);
+            player.Step();
+            UiManager::Instance()->OnCraftableSelect(id, false, 0);
+            player.Step(3);
+        };
+        open();
+        if (Widgets().ShortBlueprintsToggle->IsOn() == full) player.Tap("ShortBlueprints");
+        AtEachSize([&](const std::string& size) {
+            if (!player.SeesWidget("Diagram")) return;
+            open();
+            const Lorvane::TreeDiagram& diagram =
+                *(KeshServer::Utilities::IsLandscape() ? drawer.CraftingDiagram : drawer.PCraftingDiagram);
+            const Rect view = diagram.Object().Get<ui::Mask>()->ScreenClip();
+            const Rect toggle = test::ShownRect(Widgets().ShortBlueprintsToggle->Object());
+            const std::string what = fmt::format("{}: {} in the {} form", size,
+                                                 UiManager::Instance()->GetCraftableName(id), full ? "full" : "short");
+            const std::vector<ShownCell> cells = CellsOf(diagram);
+            ASSERT_GE(cells.size(), 2U) << what;
+            Rect tree = cells[0].Picture;
+            for (const ShownCell& cell : cells) tree = tree.Union(cell.Picture);
+            const bool fits = Inside(tree, view);
+            for (const ShownCell& cell : cells) {
+                // The root and the first ingredient, and every cell of a tree that the view can hold.
+                if (fits || &cell == &cells[0] || &cell == &cells[1]) {
+                    EXPECT_TRUE(Inside(cell.Picture, view))
+                        << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is not in the view at "
+                        << Describe(view);
+                }
+                // The root stands at the top right; a tree larger than its view is cut between cells.
+                EXPECT_FALSE((cell.Picture.Min.x < view.Min.x && cell.Picture.Max.x > view.Min.x) ||
+                             (cell.Picture.Min.y < view.Min.y && cell.Picture.Max.y > view.Min.y))
+                    << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is cut by the view at "
+                    << Describe(view);
+            }
+            player.Screenshot(
+                fmt::format("tree_{}_{}_{}-{}", id, full ? "full" : "short", IsUpright() ? "p" : "l", size));
+            // Wherever the player moves the tree, the switch lies over none of it.
+            for (const Vector2 move : {Vector2(0), view.Size(), -view.Size()}) {
+                if (move != Vector2(0)) player.Drag(view.Centre() - move / 4.0f, view.Centre() + move / 4.0f);
+                for (const ShownCell& cell : CellsOf(diagram)) {
+                    EXPECT_FALSE(cell.Picture.Overlaps(view) && toggle.Overlaps(cell.Picture))
+                        << what << ": the switch at " << Describe(toggle) << " lies over " << cell.Name << " at "
+                        << Describe(cell.Picture);
+                }
+            }
+        });
+    }
 }
 
 }  // namespace
