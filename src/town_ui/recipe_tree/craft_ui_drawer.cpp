@@ -85,6 +85,12 @@ void ShowFromTheRoot(const TreeDiagram& diagram) {
     }
     mask->Margins.Bottom = (bottom - view.Min.y) / pixelsPerUnit;
 }
+
+/// Lets the whole view show again, as an empty diagram's hint needs.
+void ShowAllOfTheView(const TreeDiagram& diagram) {
+    if (auto* mask = diagram.Object().Get<ui::Mask>()) mask->Margins = {};
+}
+
 }  // namespace
 
 void CraftUiDrawer::OnCreate() {
@@ -110,7 +116,10 @@ void CraftUiDrawer::DrawCraftingDiagram(const KeshServer::CraftableItem& item,
 
 void CraftUiDrawer::Clear() {
     m_series.clear();
-    for (const TreeDiagram* diagram : Diagrams()) diagram->Object().Get<Lorvane::SeriesData>()->series.clear();
+    for (const TreeDiagram* diagram : Diagrams()) {
+        diagram->Object().Get<Lorvane::SeriesData>()->series.clear();
+        ShowAllOfTheView(*diagram);
+    }
 }
 
 void CraftUiDrawer::Erase() {
