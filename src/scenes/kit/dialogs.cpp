@@ -1,3 +1,4 @@
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/layout/layout_item.h"
 #include "scenes/kit/containers.h"
@@ -53,6 +54,8 @@ Node FramedDialog(std::string name, std::string title, Vector2 size, Nodes child
         object.GetOrAdd<Ground>().Light = parchment;
         object.Add<ui::ColumnLayout>().SetPadding({side, top, side, side});
         object.Add<DialogFit>().Wanted = ui::Rectangle::Of(object).AskedSize();
+        // An open list keeps below the ribbon and the close button.
+        object.Add<ui::DropdownRoom>().Margins = {.Top = kPaddingUnderRibbon};
 
         SceneObject& content = Column("Content").Build(object);
         content.GetOrAdd<ui::LayoutItem>().SetFlexible(ui::Axis::Vertical, 1.0f);

@@ -95,7 +95,11 @@ Node DropdownBox(std::string name, std::vector<std::string> options) {
     return Owned<ui::Dropdown>(std::move(name), [options = std::move(options)](ui::Dropdown& dropdown) {
         for (const std::string& option : options) dropdown.AddOption({.Text = option});
         dropdown.RowTemplate = OptionRow().Template();
-        dropdown.ListTemplate = Scroller("List").Gap(0).On(Backing::Parchment).Template();
+        dropdown.ListTemplate = Scroller("List")
+                                    .Gap(0)
+                                    .On(Backing::Parchment)
+                                    .With<ui::Image>([](ui::Image& sheet) { sheet.SetSprite("skin/list"); })
+                                    .Template();
         return OptionParts(FieldBox())
             .Pad(kFieldPadding, 0)
             .Add({Icon("Arrow", "arrow_down", 20).Tint(theme::kTrim)})

@@ -1,10 +1,13 @@
 #include "town_ui/recipe_tree/craft_ui_drawer.h"
 
+#include <algorithm>
+
 #include "base/constants.h"
 #include "base/orientation.h"
 #include "base/scene_helpers.h"
 #include "engine/platform/local_settings.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/mask.h"
 #include "town_ui/recipe_tree/recipe_series.h"
 
 namespace tavo {
@@ -12,7 +15,41 @@ namespace {
 
 using Lorvane::TreeDiagram;
 
-/// A small tree is centred, and a large one keeps the corner with its root in view.
+/// What a large tree's root keeps between its picture and the edge of the view, in dp.
+constexpr float kRootClearance = 4;
+
+/// The pictures of the cells with their amounts, in screen pixels; the root's first.
+std::vector<Rect> CellPictures(const TreeDiagram& diagram) {
+    std::vector<Rect> pictures;
+    for (const auto& column : diagram.layerList) {
+        for (const auto& cell : column->itemList) {
+            if (!cell->data) continue;
+            Rect picture = cell->background->Area().ScreenRect();
+            if (cell->AmountHolder && cell->AmountHolder->IsActive()) {
+                picture = picture.Union(ui::Rectangle::Of(*cell->AmountHolder).ScreenRect());
+            }
+            pictures.push_back(picture);
+        }
+    }
+    return pictures;
+}
+
+/// How far a tree that runs past its view along `axis` moves towards its root's end, at most `most` pixels, so that
+/// the far edge of the view cuts no cell's picture in half; 0 when no move up to that does so.
+float WholeCellsShift(const std::vector<Rect>& pictures, const Rect& view, int axis, float most) {
+    const auto cuts = [&](float shift) {
+        return std::ranges::any_of(pictures, [&](const Rect& picture) {
+            return picture.Min[axis] + shift < view.Min[axis] && picture.Max[axis] + shift > view.Min[axis];
+        });
+    };
+    for (float shift = 0; shift <= most; shift += 1) {
+        if (!cuts(shift)) return shift;
+    }
+    return 0;
+}
+
+/// A small tree is centred, and a large one keeps the corner with its root in view. When a large one's far cells would
+/// be cut by the edge of the view, it moves towards that corner, by no more than the root's own margin allows.
 void ShowFromTheRoot(const TreeDiagram& diagram) {
     ui::Rectangle& container = *diagram.layerContainer;
     KeshServer::Utilities::ReverseChildren(container.Object());
@@ -20,7 +57,38 @@ void ShowFromTheRoot(const TreeDiagram& diagram) {
     ui::FlushLayout();
     const Vector2 room = container.Parent()->Size();
     const Vector2 size = container.AskedSize();
-    container.Place({size.x < room.x ? 0.5f : 1, size.y < room.y ? 0.5f : 1}, {0, 0}, size);
+    const Vector2 pivot{size.x < room.x ? 0.5f : 1, size.y < room.y ? 0.5f : 1};
+    container.Place(pivot, {0, 0}, size);
+    ui::FlushLayout();
+
+    auto* mask = container.Parent()->Object().Get<ui::Mask>();
+    if (mask) mask->Margins = {};
+    const std::vector<Rect> pictures = CellPictures(diagram);
+    if (pictures.empty()) return;
+    const Rect view = container.Parent()->ScreenRect();
+    const float pixelsPerUnit = view.Width() / room.x;
+    Vector2 shift{0, 0};
+    for (const int axis : {0, 1}) {
+        if (pivot[axis] < 1) continue;
+        const float most = view.Max[axis] - pictures.front().Max[axis] - kRootClearance * pixelsPerUnit;
+        shift[axis] = WholeCellsShift(pictures, view, axis, most);
+    }
+    container.Place(pivot, shift / pixelsPerUnit, size);
+
+    // Cells lie almost edge to edge down a column, so the bottom of the view is raised above those it would cut.
+    if (!mask || pivot.y < 1) return;
+    float bottom = view.Min.y;
+    for (const Rect& picture : pictures) {
+        const float low = picture.Min.y + shift.y;
+        const float high = picture.Max.y + shift.y;
+        if (low < view.Min.y && high > view.Min.y) bottom = std::max(bottom, high);
+    }
+    mask->Margins.Bottom = (bottom - view.Min.y) / pixelsPerUnit;
+}
+
+/// Lets the whole view show again, as an empty diagram's hint needs.
+void ShowAllOfTheView(const TreeDiagram& diagram) {
+    if (auto* mask = diagram.Object().Get<ui::Mask>()) mask->Margins = {};
 }
 
 }  // namespace
@@ -48,7 +116,10 @@ void CraftUiDrawer::DrawCraftingDiagram(const KeshServer::CraftableItem& item,
 
 void CraftUiDrawer::Clear() {
     m_series.clear();
-    for (const TreeDiagram* diagram : Diagrams()) diagram->Object().Get<Lorvane::SeriesData>()->series.clear();
+    for (const TreeDiagram* diagram : Diagrams()) {
+        diagram->Object().Get<Lorvane::SeriesData>()->series.clear();
+        ShowAllOfTheView(*diagram);
+    }
 }
 
 void CraftUiDrawer::Erase() {

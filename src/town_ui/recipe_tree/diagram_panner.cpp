@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/ui/mask.h"
+
 namespace tavo {
 
 void DiagramPanner::Move(Vector2 distance) const {
     constexpr float kUnseenMove = 0.01f;
-    const Rect view = Content->Parent()->ScreenRect();
+    const auto* mask = Content->Parent()->Object().Get<ui::Mask>();
+    const Rect view = mask ? mask->ScreenClip() : Content->Parent()->ScreenRect();
     const Rect content = Content->ScreenRect();
     for (const ui::Axis axis : ui::kAxes) {
         const int i = ui::IndexOf(axis);

@@ -6,7 +6,7 @@
 namespace tavo {
 
 /// Lets a finger move a diagram that is larger than its parent, and centres one that is smaller. Unlike a scroll view
-/// it works with any pivot and scale.
+/// it works with any pivot and scale. The parent's mask, if it has one, is what shows of it.
 class DiagramPanner : public Component, public ui::DragHandler {
 public:
     Ref<ui::Rectangle> Content;

@@ -3,6 +3,7 @@
 
 #include "base/constants.h"
 #include "engine/platform/local_settings.h"
+#include "engine/ui/mask.h"
 #include "tests/support/game_fixture.h"
 #include "tests/town_ui/workshop/recipes.h"
 #include "town_ui/recipe_tree/craft_ui_drawer.h"
@@ -123,8 +124,10 @@ TEST_F(RecipeTree, ASmallTreeIsCentredAndALargeOnePansFromItsRoot) {
     Draw(chain, true);
     EXPECT_EQ(Container().Pivot(), Vector2(1));
     EXPECT_LT(glm::distance(Container().ScreenRect().Max, view.Max), 1);
-    player.Drag(view.Centre(), view.Centre() + Vector2(600, 350));
-    EXPECT_LT(glm::distance(Container().ScreenRect().Min, view.Min), 1);
+    // What shows of a tall tree ends above the cells that the view's edge would cut.
+    const Rect shown = Container().Parent()->Object().Get<ui::Mask>()->ScreenClip();
+    for (int drag = 0; drag < 2; ++drag) player.Drag(view.Centre(), view.Centre() + Vector2(600, 350));
+    EXPECT_LT(glm::distance(Container().ScreenRect().Min, shown.Min), 1);
 
     const Vector2 pointer = view.Centre() + Vector2(40, 30);
     const Vector2 under = Container().ScreenToLocal(pointer);

@@ -111,28 +111,62 @@ void Dropdown::AddRow(SceneObject& content, int index) {
     });
 }
 
+Rect Dropdown::ListRoom() const {
+    const Rectangle& layer = Rectangle::Of(*popup_);
+    Rect room = Insets::All(kOpenListMargin).Shrink(layer.LocalRect());
+    if (const auto* marked = Object().GetInParents<DropdownRoom>()) {
+        const Rectangle& area = Rectangle::Of(marked->Object());
+        const Rect shown = area.LocalToScreen(marked->Margins.Shrink(area.LocalRect()));
+        room = room.Intersection({layer.ScreenToLocal(shown.Min), layer.ScreenToLocal(shown.Max)});
+    }
+    return room;
+}
+
 void Dropdown::PlaceList() {
     SceneObject& list = *list_;
-    const Rectangle& screen = Rectangle::Of(*popup_);
-    const Rect room = Insets::All(kOpenListMargin).Shrink(screen.LocalRect());
+    const Rectangle& layer = Rectangle::Of(*popup_);
+    const Rect room = ListRoom();
     placedBeside_ = Area().ScreenRect();
-    const Rect box{screen.ScreenToLocal(placedBeside_.Min), screen.ScreenToLocal(placedBeside_.Max)};
+    const Rect box{layer.ScreenToLocal(placedBeside_.Min), layer.ScreenToLocal(placedBeside_.Max)};
 
     ScrollView& scroll = *list.Get<ScrollView>();
     Rectangle& area = Rectangle::Of(list).Place(kCentre, {0, 0}, {box.Width(), room.Height()});
     ForceLayout(list);
-    const float wanted = scroll.Content->Height() + area.Height() - scroll.Viewport().Height();
+    const float frame = area.Height() - scroll.Viewport().Height();
+    const float content = scroll.Content->Height();
+    const float wanted = content + frame;
+    const float rowHeight = content / static_cast<float>(OptionCount());
+    // Past the hidden first child, the rows start below the content's own padding.
+    const Rectangle* first =
+        scroll.Content->Object().ChildCount() > 1 ? &Rectangle::Of(*scroll.Content->Object().Children()[1]) : nullptr;
+    const float rowPitch = first ? first->Height() : rowHeight;
+    const float padding = std::max(content - rowPitch * static_cast<float>(OptionCount()), 0.0f);
+    const float topPadding = first ? std::max(layer.ScreenToLocal(scroll.Content->ScreenRect().Max).y -
+                                                  layer.ScreenToLocal(first->ScreenRect().Max).y,
+                                              0.0f)
+                                   : 0;
 
     const float below = box.Min.y - room.Min.y;
     const float above = room.Max.y - box.Max.y;
-    const bool downwards = wanted <= below || below >= above;
-    const float height = std::min(wanted, downwards ? below : above);
-    const float middle = downwards ? box.Min.y - height / 2 : box.Max.y + height / 2;
+    float height = wanted;
+    float middle = 0;
+    int shown = OptionCount();
+    if (wanted <= below) {
+        middle = box.Min.y - height / 2;
+    } else if (wanted <= above) {
+        middle = box.Max.y + height / 2;
+    } else {
+        // Only whole options show, and at least one.
+        const float rows = std::floor((room.Height() - frame) / rowPitch);
+        shown = std::clamp(static_cast<int>(rows), 1, OptionCount());
+        height = frame + rowPitch * static_cast<float>(shown) + (shown == OptionCount() ? padding : 0);
+        middle = std::clamp(box.Centre().y, room.Min.y + height / 2, std::max(room.Max.y - height / 2, room.Min.y));
+    }
     area.Place(kCentre, {box.Centre().x, middle}, {box.Width(), height});
-
-    if (value_ >= OptionCount()) return;
-    const float rowHeight = scroll.Content->Height() / static_cast<float>(OptionCount());
-    scroll.SetOffset({0, (static_cast<float>(value_) + 0.5f) * rowHeight - scroll.Viewport().Height() / 2});
+    ForceLayout(list);
+    if (shown == OptionCount() || value_ >= OptionCount()) return;
+    const int top = std::clamp(value_ - (shown - 1) / 2, 0, OptionCount() - shown);
+    scroll.SetOffset({0, topPadding + static_cast<float>(top) * rowPitch});
 }
 
 void Dropdown::Choose(int index) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/object_template.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout/insets.h"
 #include "engine/ui/text/text.h"
 
 namespace tavo::ui {
@@ -15,7 +16,15 @@ struct DropdownOption {
     SpritePtr Picture{};
 };
 
-/// One choice out of a list that opens over everything else.
+/// Marks what the open lists of the drop-downs below it keep within, such as the part of a dialog below its title: its
+/// own rectangle, shrunk by `Margins`. Without one a list keeps within the screen.
+class DropdownRoom : public Component {
+public:
+    Insets Margins;
+};
+
+/// One choice out of a list that opens over everything else. The list shows whole options only; when it fits neither
+/// below the box nor above it, it covers the box, as tall as its room allows.
 class Dropdown : public Control, public TapHandler {
 public:
     Event<int> OnValueChanged;
@@ -54,6 +63,8 @@ private:
     int OptionCount() const { return static_cast<int>(options_.size()); }
     void ShowCaption() const;
     void AddRow(SceneObject& content, int index);
+    /// In the local space of the open list's layer.
+    Rect ListRoom() const;
     void PlaceList();
     void Choose(int index);
 

@@ -7,7 +7,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kBubbleWidth = 200;
+constexpr float kBubbleWidth = 200;  ///< Its rows are 24 dp narrower.
 constexpr float kSwatchSide = 38;
 
 Node InfoLine(float textSize, float padding) {
@@ -46,9 +46,14 @@ Node ColorSwatch() {
         .Tappable();
 }
 
+/// Whole swatches show, as far from each other as from the ends of the row.
 Node SwatchRow(std::string name) {
-    // Spaced so that each swatch's touch area has room within the strip and beside its neighbours.
-    return NestedStrip(std::move(name)).Gap(2 * kSwatchMargin).Pad(kSwatchMargin).Height(theme::kTouch);
+    // Three leave each swatch's touch area room within the strip and clear of its neighbours'.
+    constexpr float kRowWidth = kBubbleWidth - 24;
+    constexpr int kShown = 3;
+    constexpr float kSpacing = (kRowWidth - kShown * kSwatchSide) / (kShown + 1);
+    static_assert(kSpacing >= 2 * kSwatchMargin);
+    return NestedStrip(std::move(name)).Gap(kSpacing).Pad(kSpacing, kSwatchMargin).Height(theme::kTouch);
 }
 
 Node ColorChooser() {

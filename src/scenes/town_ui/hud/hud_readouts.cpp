@@ -64,6 +64,8 @@ Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
 }
 
 Node PlayerBadge(const TownLayout& layout) {
+    // The badge's face is a disc of 24 dp; a line of digits as wide as this leaves it keeps inside it.
+    constexpr float kLevelFaceInset = 5.5f;
     IngameUiLayout& widgets = layout.Widgets;
     const Node profile = AvatarFrame("Profile")
                              .Size(kPortraitSide)
@@ -86,7 +88,11 @@ Node PlayerBadge(const TownLayout& layout) {
                            .Size(32)
                            .At(ui::kTopLeft, {kPortraitSide - 8, 1})
                            .Untouchable()
-                           .Add({Label("Text", "", Style::Hud).OneLine().Centred().Bind(widgets.CurrentLevel)});
+                           .Add({Label("Text", "", Style::Hud)
+                                   .OneLine()
+                                   .Centred()
+                                   .Fill(ui::Insets::Symmetric(kLevelFaceInset, 0))
+                                   .Bind(widgets.CurrentLevel)});
     return Group("Player", {experience, profile, level})
         .Size(172, kPortraitSide)
         .At(ui::kTopLeft, {theme::kSafeMargin, -theme::kSafeMargin + 2});

@@ -10,6 +10,8 @@ using namespace kit;
 
 constexpr float kCraftableRowHeight = 52;
 constexpr float kCraftableTextStart = kRowPictureSize + 12;
+/// The picture stands 6 dp above the foot of its row, and the count lies within its frame.
+constexpr float kCountBase = 6 + kRowFrame;
 
 Node CraftableView() {
     const Node count = Label("InventoryCount", "", Style::HudSmall).OneLine().Align(ui::kBottomRight);
@@ -17,7 +19,9 @@ Node CraftableView() {
         {
             Art("BackgroundImage", "skin/card").Tappable().Silent(),
             PictureAndFrame(ui::kMiddleLeft, {5, 1}),
-            Group("Count", {count}).Size(kRowPictureSize, 16).At(ui::kBottomLeft, {2, 7}),
+            Group("Count", {count})
+                .Size(kRowPictureSize - 2 * kRowFrame, 16)
+                .At(ui::kBottomLeft, {5 + kRowFrame, kCountBase}),
             Label("Name", "", Style::Strong).OneLine().Align(ui::kMiddleLeft).Fill({kCraftableTextStart, 5, 4, 26}),
             Icon("Clock", "clock", 15).At(ui::kBottomLeft, {kCraftableTextStart, 9}),
             Label("TimeToBuilt", "", Style::Caption)

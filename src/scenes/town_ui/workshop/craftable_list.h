@@ -13,5 +13,7 @@ kit::Node RowPicture(float size);
 kit::Node PictureAndFrame(Vector2 anchor, Vector2 offset);
 
 inline constexpr float kRowPictureSize = 42;
+/// The wood around the well of a row's picture, and a little room inside it, which counts stay within.
+inline constexpr float kRowFrame = 5;
 
 }  // namespace tavo

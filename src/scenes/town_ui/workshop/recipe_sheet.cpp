@@ -12,6 +12,7 @@ using Lorvane::TreeDiagram;
 constexpr float kRecipeColumnWidth = 74;
 constexpr float kRecipeZoomRate = 0.1f;
 constexpr float kSheetRim = 5;
+constexpr float kSwitchStrip = theme::kTouch + 2;
 constexpr Color kChalk = Color::Hex(0xDCEEFF);
 
 Node ChooseAnItemHint() {
@@ -27,11 +28,11 @@ Node ChooseAnItemHint() {
         .Fill({4, 4, 4, 32});
 }
 
-/// It lies in the root's column, which is empty below the root.
+/// It has a strip of the sheet to itself, below the diagram, so that no cell passes under it.
 Node ShortFormSwitch(const TownLayout& layout) {
     return CheckBox("ShortBlueprints", "Short", true)
         .Gap(2)
-        .At(ui::kBottomRight, {-12, 2})
+        .At(ui::kBottomRight, {-12, 1})
         .OnChange<ui::Toggle>(layout.Ui, [](UiManager& manager, bool) { manager.OnShortBlueprints(0); })
         .Bind(layout.Widgets.ShortBlueprintsToggle);
 }
@@ -63,8 +64,9 @@ Node Diagram(const TownLayout& layout, TreeDiagram& diagram) {
 }  // namespace
 
 Node RecipeSheet(const TownLayout& layout) {
-    const Node diagram =
-        Owned<TreeDiagram>("Diagram", [layout](TreeDiagram& owner) { return Diagram(layout, owner); }).Fill(kSheetRim);
+    const Node diagram = Owned<TreeDiagram>("Diagram", [layout](TreeDiagram& owner) {
+        return Diagram(layout, owner);
+    }).Fill({kSheetRim, kSheetRim, kSheetRim, kSwitchStrip});
     return Group("Recipe", {Art("Sheet", "skin/blueprint"), diagram, ShortFormSwitch(layout)});
 }
 

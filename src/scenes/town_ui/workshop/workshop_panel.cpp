@@ -71,7 +71,9 @@ Node OrderRow(bool landscape) {
     const Nodes tile{
         PictureAndFrame(ui::kTop, {0, -3}),
         Art("Foot", "skin/rounded").Tint(theme::kOutline.WithAlpha(0.85f)).Fill({3, 34, 3, 3}).Untouchable(),
-        Group("Count", {amount.Align(ui::kTopRight)}).Fill({2, 3, 5, 30}),
+        Group("Count", {amount.Align(ui::kTopRight)})
+            .Size(kRowPictureSize - 2 * kRowFrame, 16)
+            .At(ui::kTop, {0, -3 - kRowFrame}),
         time.Centred().Fill({0, 33, 0, 2}),
     };
     return Group("Order", {card}).Add(landscape ? line : tile).Height(kOrderHeight);

@@ -1,0 +1,314 @@
+#include <gmock/gmock.h>
+
+#include "base/orientation.h"
+#include "engine/input/selectable.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text/text.h"
+#include "server/player/preparation.h"
+#include "tests/support/either_way_up.h"
+#include "tests/support/layout_audit.h"
+#include "tests/support/town_view.h"
+#include "tests/support/widget_search.h"
+#include "town/buildings/buildings_manager.h"
+#include "town_ui/recipe_tree/craft_ui_drawer.h"
+#include "town_ui/ui_manager.h"
+
+// Whether what the workshop, the HUD and the paint panel show stays inside the frames and views that hold it, at each
+// of the sizes that the interface is made for.
+namespace tavo::fit {
+namespace {
+
+constexpr std::array<Vector2Int, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+/// The ink of digits and capitals, as high as this share of the text's size.
+constexpr float kCapHeight = 0.72f;
+
+float Dp(float pixels) {
+    return pixels / Screen::PixelsPerDp();
+}
+
+Rect ScreenRectOf(SceneObject& object) {
+    return ui::Rectangle::Of(object).ScreenRect();
+}
+
+/// The box around the ink of a line of digits, in screen pixels: lines are taller than that.
+Rect InkOf(const ui::Text& text) {
+    const Rect line = text.Area().LocalToScreen(text.TextRect());
+    const float half = kCapHeight * text.Block().Size * text.Object().WorldScale().y / 2;
+    return {{line.Min.x, line.Centre().y - half}, {line.Max.x, line.Centre().y + half}};
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) dp", Dp(rect.Min.x), Dp(rect.Min.y), Dp(rect.Max.x),
+                       Dp(rect.Max.y));
+}
+
+/// Within `outer`, give or take half a dp.
+bool Inside(const Rect& inner, const Rect& outer) {
+    const float slack = 0.5f * Screen::PixelsPerDp();
+    return ui::Insets::All(-slack).Shrink(outer).Intersection(inner) == inner;
+}
+
+/// The shown objects at `path`.
+std::vector<SceneObject*> Showing(std::string_view path) {
+    std::vector<SceneObject*> shown;
+    for (SceneObject* object : test::ObjectsAt(path)) {
+        if (object->IsActive() && !test::ShownRect(*object).IsEmpty()) shown.push_back(object);
+    }
+    return shown;
+}
+
+class Overflow : public test::EitherWayUp {
+protected:
+    static const IngameUiLayout& Widgets() { return UiManager::Instance()->Widgets(); }
+
+    void OpenWorkshop() {
+        EnterTown();
+        if (!IsUpright()) player.Tap("Buttons/Crafting");
+    }
+
+    /// Runs `check` at each size, those of the game's own orientation first, and comes back to the first.
+    void AtEachSize(const std::function<void(const std::string& size)>& check) {
+        const Vector2Int original = Screen::WindowSize();
+        std::vector<Vector2Int> sizes;
+        for (const bool own : {true, false}) {
+            for (const Vector2Int size : kSizes) {
+                if (((size.x < size.y) == IsUpright()) == own) sizes.push_back(size);
+            }
+        }
+        for (const Vector2Int size : sizes) {
+            player.Resize(size.x, size.y);
+            player.Step(3);
+            check(fmt::format("{}x{}", size.x, size.y));
+        }
+        player.Resize(original.x, original.y);
+    }
+
+    /// That no count at `count` crosses the frame of the picture at `picture` of its row: one over the picture lies
+    /// within its well. Gives how many it saw.
+    static int ExpectCountsClearOfFrames(const std::string& size, std::string_view count, std::string_view picture) {
+        int seen = 0;
+        for (SceneObject* object : Showing(count)) {
+            SceneObject* slot = object->Parent()->Parent()->Find(picture);
+            if (!slot) {
+                ADD_FAILURE() << object->Path() << " has no " << picture;
+                continue;
+            }
+            ++seen;
+            const Rect frame = ScreenRectOf(*slot);
+            const Rect well = ui::Insets::All(4 * Screen::PixelsPerDp()).Shrink(frame);
+            const ui::Text& text = *object->Get<ui::Text>();
+            const Rect ink = InkOf(text);
+            EXPECT_TRUE(!ink.Overlaps(frame) || Inside(ink, well))
+                << size << ": " << object->Path() << " \"" << text.GetText() << "\" at " << Describe(ink)
+                << ", the well of its picture at " << Describe(well);
+        }
+        return seen;
+    }
+};
+
+TAVO_PLAY_EITHER_WAY_UP(Overflow);
+
+TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
+    OpenWorkshop();
+    player.ScrollToText("Craftables", "Tier 1");
+    player.TapText("Tier 1", "Craftables");
+    player.TapText("Plank", "Craftables");
+    player.TapText("Craft", "Diagram");
+    player.Tap("AmountDropDown");
+    int sizes = 0;
+    AtEachSize([&](const std::string& size) {
+        // The other layout shows the workshop without the pop-up.
+        if (Showing("Dropdown List/List").empty()) return;
+        ++sizes;
+        const std::vector<SceneObject*> lists = Showing("Dropdown List/List");
+        ASSERT_EQ(lists.size(), 1U) << size;
+        const Rect list = ScreenRectOf(*lists[0]);
+        EXPECT_TRUE(Inside(list, {Vector2(0), Screen::Size()})) << size << ": the list at " << Describe(list);
+        for (const char* part : {"OrderConfirmation/Title", "OrderConfirmation/Close"}) {
+            for (SceneObject* object : Showing(part)) {
+                EXPECT_FALSE(list.Overlaps(ScreenRectOf(*object)))
+                    << size << ": the list at " << Describe(list) << " covers " << object->Path() << " at "
+                    << Describe(ScreenRectOf(*object));
+            }
+        }
+        const Rect view = ScreenRectOf(*lists[0]->Find("Viewport"));
+        int whole = 0;
+        for (SceneObject* row : lists[0]->Find("Viewport/Content")->Children()) {
+            if (!row->IsActive()) continue;
+            const Rect box = ScreenRectOf(*row);
+            if (!box.Overlaps(ui::Insets::All(1).Shrink(view))) continue;
+            EXPECT_TRUE(Inside(box, view)) << size << ": " << row->Name() << " at " << Describe(box)
+                                           << " is cut by the list's view at " << Describe(view);
+            ++whole;
+        }
+        EXPECT_GE(whole, 3) << size;
+        EXPECT_THAT(test::AuditLayout(lists[0]), testing::IsEmpty()) << size;
+        player.Screenshot(fmt::format("amounts_{}-{}", IsUpright() ? "p" : "l", size));
+    });
+    EXPECT_EQ(sizes, IsUpright() ? 1 : 3);
+}
+
+TEST_P(Overflow, StockCountsStayInsideTheirFrames) {
+    Prepare(server::MakeRich);
+    OpenWorkshop();
+    player.ScrollToText("Craftables", "Tier 1");
+    player.TapText("Tier 1", "Craftables");
+    player.TapText("Plank", "Craftables");
+    player.TapText("Craft", "Diagram");
+    player.Tap("AmountDropDown");
+    player.TapText("x50");
+    player.Tap("OrderConfirmation/Button Accept");
+    player.WaitForText("Orders: 1/3");
+    int seen = 0;
+    AtEachSize([&](const std::string& size) {
+        seen += ExpectCountsClearOfFrames(size, "Craftables/InventoryCount", "Icon/Icon");
+        seen += ExpectCountsClearOfFrames(size, "Queue/ItemCount", "Icon/Icon");
+    });
+    EXPECT_GT(seen, 0);
+}
+
+TEST_P(Overflow, AThreeDigitLevelStaysInsideItsBadge) {
+    Prepare([](server::Player& owner) { server::SetLevel(owner, 100); });
+    EnterTown();
+    AtEachSize([&](const std::string& size) {
+        const std::vector<SceneObject*> badges = Showing("Player/Level");
+        ASSERT_EQ(badges.size(), 1U) << size;
+        const ui::Text& text = *badges[0]->Find<ui::Text>("Text");
+        ASSERT_EQ(text.GetText(), "100");
+        // The badge's blue face is a disc of 0.38 of its side, a little above its middle.
+        const Rect badge = ScreenRectOf(*badges[0]);
+        const Vector2 centre = badge.Min + badge.Size() * Vector2(0.5f, 0.515f);
+        const float radius = 0.38f * badge.Width();
+        const Rect ink = InkOf(text);
+        for (const Vector2 corner : {ink.Min, ink.Max, Vector2(ink.Min.x, ink.Max.y), Vector2(ink.Max.x, ink.Min.y)}) {
+            EXPECT_LE(Dp(glm::distance(corner, centre)), Dp(radius) + 0.5f)
+                << size << ": \"100\" at " << Describe(ink) << " spills out of the face of radius " << Dp(radius)
+                << " dp around (" << Dp(centre.x) << ", " << Dp(centre.y) << ")";
+        }
+    });
+    player.ScreenshotAllSizes(IsUpright() ? "level_100_p" : "level_100_l");
+}
+
+TEST_P(Overflow, TheSwatchRowsEndOnWholeCirclesWithEvenMargins) {
+    Prepare([](server::Player& owner) { server::SetLevel(owner, 2); });
+    EnterTown();
+    const auto& spawned = BuildingsManager::Instance()->SpawnedBuildings;
+    const Vector3 cottage = std::ranges::find(spawned, 1, &SpawnedBuildingData::BuildingId)->SpawendObject->Position();
+    test::LookAt(player, {cottage.x, cottage.z}, 24);
+    player.TapWorld(cottage);
+    player.Tap("Button Paint");
+    AtEachSize([&](const std::string& size) {
+        std::vector<SceneObject*> rows = Showing("RoofColorHolder");
+        std::ranges::copy(Showing("WallsColorHolder"), std::back_inserter(rows));
+        ASSERT_EQ(rows.size(), 2U) << size;
+        for (SceneObject* row : rows) {
+            const Rect view = ScreenRectOf(*row->Find("Viewport"));
+            std::vector<Rect> whole;
+            for (SceneObject* swatch : row->Find("Viewport/Content")->Children()) {
+                const Rect box = ScreenRectOf(*swatch);
+                if (!box.Overlaps(ui::Insets::All(1).Shrink(view))) continue;
+                EXPECT_TRUE(Inside(box, view)) << size << ": " << row->Name() << " cuts a swatch at " << Describe(box)
+                                               << " in its view at " << Describe(view);
+                whole.push_back(box);
+            }
+            // As many as leave each a full touch area: the margins and the gaps between them are alike.
+            ASSERT_GE(whole.size(), 3U) << size << ": " << row->Name();
+            const float before = Dp(whole.front().Min.x - view.Min.x);
+            const float after = Dp(view.Max.x - whole.back().Max.x);
+            EXPECT_NEAR(before, after, 1) << size << ": " << row->Name() << " in its view at " << Describe(view);
+            for (size_t i = 1; i < whole.size(); ++i) {
+                EXPECT_NEAR(Dp(whole[i].Min.x - whole[i - 1].Max.x), before, 1) << size << ": " << row->Name();
+            }
+        }
+    });
+    player.ScreenshotAllSizes(IsUpright() ? "paint_p" : "paint_l");
+}
+
+/// What a player sees of a recipe tree: the picture of each cell with its amount, in screen pixels.
+struct ShownCell {
+    std::string Name;
+    Rect Picture;
+    int Layer;
+};
+
+std::vector<ShownCell> CellsOf(const Lorvane::TreeDiagram& diagram) {
+    std::vector<ShownCell> cells;
+    for (const auto& column : diagram.layerList) {
+        for (const auto& cell : column->itemList) {
+            if (!cell->data) continue;
+            Rect picture = cell->background->Area().ScreenRect();
+            if (cell->AmountHolder->IsActive()) picture = picture.Union(ScreenRectOf(*cell->AmountHolder));
+            const int id = cell->data->CraftableId;
+            cells.push_back(
+                {id > 0 ? UiManager::Instance()->GetCraftableName(id) : "a resource", picture, cell->layer});
+        }
+    }
+    return cells;
+}
+
+/// A tree that its view can hold shows whole. One that it cannot shows its result with the ingredient next to it and
+/// cuts no cell in half at the edges; the switch between the forms lies over no cell.
+TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOverNoCell) {
+    constexpr int kCartId = 18;
+    constexpr int kBoatId = 20;
+    constexpr int kPlankId = 1;
+    Prepare(server::MakeRich);
+    OpenWorkshop();
+    const CraftUiDrawer& drawer = *UiManager::Instance()->CraftDrawer;
+    for (const auto& [tree, form] : {std::pair{kCartId, true}, {kBoatId, false}, {kPlankId, true}}) {
+        const int id = tree;
+        const bool full = form;
+        const auto open = [&] {
+            UiManager::Instance()->OnCraftableSelect(kPlankId == id ? kCartId : kPlankId, false, 0);
+            player.Step();
+            UiManager::Instance()->OnCraftableSelect(id, false, 0);
+            player.Step(3);
+        };
+        open();
+        if (Widgets().ShortBlueprintsToggle->IsOn() == full) player.Tap("ShortBlueprints");
+        AtEachSize([&](const std::string& size) {
+            if (!player.SeesWidget("Diagram")) return;
+            open();
+            const Lorvane::TreeDiagram& diagram =
+                *(KeshServer::Utilities::IsLandscape() ? drawer.CraftingDiagram : drawer.PCraftingDiagram);
+            const Rect view = diagram.Object().Get<ui::Mask>()->ScreenClip();
+            const Rect toggle = test::ShownRect(Widgets().ShortBlueprintsToggle->Object());
+            const std::string what = fmt::format("{}: {} in the {} form", size,
+                                                 UiManager::Instance()->GetCraftableName(id), full ? "full" : "short");
+            const std::vector<ShownCell> cells = CellsOf(diagram);
+            ASSERT_GE(cells.size(), 2U) << what;
+            Rect tree = cells[0].Picture;
+            for (const ShownCell& cell : cells) tree = tree.Union(cell.Picture);
+            const bool fits = Inside(tree, view);
+            for (const ShownCell& cell : cells) {
+                // The root and the first ingredient, and every cell of a tree that the view can hold.
+                if (fits || &cell == &cells[0] || &cell == &cells[1]) {
+                    EXPECT_TRUE(Inside(cell.Picture, view))
+                        << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is not in the view at "
+                        << Describe(view);
+                }
+                // The root stands at the top right; a tree larger than its view is cut between cells.
+                EXPECT_FALSE((cell.Picture.Min.x < view.Min.x && cell.Picture.Max.x > view.Min.x) ||
+                             (cell.Picture.Min.y < view.Min.y && cell.Picture.Max.y > view.Min.y))
+                    << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is cut by the view at "
+                    << Describe(view);
+            }
+            player.Screenshot(
+                fmt::format("tree_{}_{}_{}-{}", id, full ? "full" : "short", IsUpright() ? "p" : "l", size));
+            // Wherever the player moves the tree, the switch lies over none of it.
+            for (const Vector2 move : {Vector2(0), view.Size(), -view.Size()}) {
+                if (move != Vector2(0)) player.Drag(view.Centre() - move / 4.0f, view.Centre() + move / 4.0f);
+                for (const ShownCell& cell : CellsOf(diagram)) {
+                    EXPECT_FALSE(cell.Picture.Overlaps(view) && toggle.Overlaps(cell.Picture))
+                        << what << ": the switch at " << Describe(toggle) << " lies over " << cell.Name << " at "
+                        << Describe(cell.Picture);
+                }
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace tavo::fit
