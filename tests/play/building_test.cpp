@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/text/text.h"
 #include "protocol/messages/town_requests.h"
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
@@ -188,11 +191,11 @@ TEST_P(BuildingByTouch, PaintsTheRoofAndLeavesUntouchedWallsAlone) {
     Select();
     player.Tap("Button Paint");
     tapSwatch(1);
-    EXPECT_EQ(player.Reads("ColorChooser/Cost"), "Cost: 0");
-    EXPECT_FALSE(player.CanTap("ColorChooser/Button Accept"));
+    EXPECT_EQ(player.Reads("Footer/Cost"), "Cost: 0");
+    EXPECT_FALSE(player.CanTap("Footer/Button Accept"));
     tapSwatch(2);
-    EXPECT_EQ(player.Reads("ColorChooser/Cost"), "Cost: 1");
-    player.Tap("ColorChooser/Button Accept");
+    EXPECT_EQ(player.Reads("Footer/Cost"), "Cost: 1");
+    player.Tap("Footer/Button Accept");
     player.Step(2);
 
     EXPECT_EQ(server.Requests<KeshServer::PaintBuildingRequest>().at(0)->WallsColor, -1);
@@ -326,6 +329,48 @@ protected:
         test::LookAt(player, {place.x, place.z}, height);
         player.TapWorld(place);
     }
+
+    /// What the bubble shows cut, at each of the screen's sizes: an action that is not whole in view, and a text that
+    /// the edge of the scrolled rows cuts through.
+    std::vector<std::string> CutInTheBubble() {
+        std::vector<std::string> faults;
+        const auto describe = [](const Rect& box) {
+            return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", box.Min.x, box.Min.y, box.Max.x, box.Max.y);
+        };
+        for (const Vector2Int size : {Vector2Int{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
+            player.Resize(size.x, size.y);
+            player.Wait(0.3f);
+            SceneObject& panel = *test::ObjectsAt("MapInfoUI/InfoPanel").at(0);
+            const ui::ScrollView& scroll = *panel.Find<ui::ScrollView>("Scroll View");
+            const Rect view = scroll.Viewport().ScreenRect();
+            const Rect bubble = ui::Rectangle::Of(panel).ScreenRect();
+            const auto within = [](const Rect& outer, const Rect& inner) {
+                return glm::all(glm::lessThanEqual(outer.Min, inner.Min + 0.5f)) &&
+                       glm::all(glm::greaterThanEqual(outer.Max, inner.Max - 0.5f));
+            };
+            const std::string sized = fmt::format("{}x{}: ", size.x, size.y);
+            for (const ui::Text* text : scroll.Content->Object().GetAllInChildren<ui::Text>()) {
+                const Rect box = text->Area().ScreenRect();
+                const Rect both = box.Intersection(view);
+                if (text->GetText().empty() || both.Width() <= 0.5f || both.Height() <= 0.5f || within(view, box))
+                    continue;
+                faults.push_back(sized + fmt::format("\"{}\" {} is cut by the view {}", text->GetText(), describe(box),
+                                                     describe(view)));
+            }
+            for (const char* action : {"Button Accept", "Button Paint", "Button Relocate", "Button Cancel"}) {
+                for (SceneObject* button : test::ObjectsAt(fmt::format("MapInfoUI/InfoPanel/{}", action))) {
+                    if (!button->IsActive()) continue;
+                    const Rect box = ui::Rectangle::Of(*button).ScreenRect();
+                    const bool scrolled = button->IsWithin(scroll.Viewport().Object());
+                    if (within(bubble, box) && (!scrolled || within(view, box))) continue;
+                    faults.push_back(sized + fmt::format("{} {} is not whole in the bubble {} or its view {}", action,
+                                                         describe(box), describe(bubble), describe(view)));
+                }
+            }
+        }
+        player.Resize(1280, 720);
+        return faults;
+    }
 };
 
 TEST_F(BuildingPanels, TheBuilderFitsEveryScreen) {
@@ -355,6 +400,17 @@ TEST_F(BuildingPanels, TheBubbleAndTheControlsFitEveryScreen) {
     Select(2);
     player.Tap("Button Relocate");
     player.ScreenshotAllSizes("placement");
+}
+
+TEST_F(BuildingPanels, TheBubbleShowsItsActionsWholeAndCutsNoTextAtEverySize) {
+    constexpr int kVillageHall = 14;
+    constexpr int kCottage = 1;
+    Select(kVillageHall);
+    EXPECT_THAT(CutInTheBubble(), testing::IsEmpty()) << "the village hall";
+    Select(kCottage);
+    EXPECT_THAT(CutInTheBubble(), testing::IsEmpty()) << "the cottage";
+    player.Tap("Button Paint");
+    EXPECT_THAT(CutInTheBubble(), testing::IsEmpty()) << "the cottage's paint";
 }
 
 TEST_F(BuildingPanels, TheBubbleChangesSidesAtTheEdgesOnly) {

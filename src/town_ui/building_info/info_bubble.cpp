@@ -43,8 +43,32 @@ float RowsHeight(const ui::Rectangle& panel) {
     return std::round(frame + scroll.Content->Height());
 }
 
+/// The lowest end of a row, or of a part of one, that lies within `height` of the top of the rows.
+float LastEndWithin(const ui::Rectangle& content, float height) {
+    const float top = content.ScreenRect().Max.y;
+    const float scale = Screen::PixelsPerDp();
+    float last = 0;
+    const auto consider = [&](SceneObject& object) {
+        if (!object.IsActive()) return;
+        const float end = (top - ui::Rectangle::Of(object).ScreenRect().Min.y) / scale;
+        if (end <= height) last = std::max(last, end);
+    };
+    for (SceneObject* row : content.Object().Children()) {
+        consider(*row);
+        for (SceneObject* part : row->Children()) consider(*part);
+    }
+    return last;
+}
+
 void FitRows(ui::Rectangle& panel, float mostHeight) {
-    const float height = std::min(RowsHeight(panel), mostHeight);
+    float height = RowsHeight(panel);
+    if (height > mostHeight) {
+        // Rows that must scroll open with the view ending between two of them, so that it cuts through no text.
+        const auto& scroll = *panel.Object().Find<ui::ScrollView>("Scroll View");
+        const float frame = panel.Height() - scroll.Viewport().Height();
+        const float rows = LastEndWithin(*scroll.Content, mostHeight - frame);
+        height = rows > 0 ? frame + rows : mostHeight;
+    }
     if (height != panel.Height()) panel.SetHeight(height);
 }
 

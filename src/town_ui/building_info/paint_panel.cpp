@@ -65,13 +65,13 @@ void OrderPaint(BuildingsBehaviour& building) {
     Selectable::DeselectAll();
 }
 
-void ChooseColor(SceneObject& swatch, const Ref<SceneObject>& chooser, const Ref<BuildingsBehaviour>& building,
-                 const PaintedPart* part, int index) {
-    if (!building || !chooser) return;
+void ChooseColor(SceneObject& swatch, const Ref<ui::Text>& cost, const Ref<ui::Button>& accept,
+                 const Ref<BuildingsBehaviour>& building, const PaintedPart* part, int index) {
+    if (!building || !cost || !accept) return;
     for (const SceneObject* other : swatch.Parent()->Children())
         other->Find("Corners/Chosen")->SetActive(other == &swatch);
     ((*building).*part->Preview)(index);
-    UiHelper::SetPaintCost(*chooser->Find<ui::Text>("Cost"), *chooser->Find<ui::Button>("Button Accept"), *building);
+    UiHelper::SetPaintCost(*cost, *accept, *building);
 }
 
 }  // namespace
@@ -79,11 +79,15 @@ void ChooseColor(SceneObject& swatch, const Ref<SceneObject>& chooser, const Ref
 void UiHelper::PopulatePaintPanel(BuildingsBehaviour& buildingsBehaviour) {
     InfoPanelParts& parts = Parts();
     SceneObject& content = *parts.MapInfoUI->Find(kBubbleContent);
+    const SceneObject& panel = *parts.MapInfoUI->Find(kBubblePanel);
     DiscardChildren(content);
+    ClearFooter(panel);
     buildingsBehaviour.ShowHideTiles(false);
     SceneObject& chooser = parts.ColorChooserPrefab.Instantiate(&content);
     parts.ColorChooser = chooser;
-    chooser.Find<ui::Button>("Button Accept")->SetInteractable(false);
+    auto& cost = *chooser.Find<ui::Text>("Cost");
+    auto& accept = *chooser.Find<ui::Button>("Button Accept");
+    accept.SetInteractable(false);
 
     const PaintInfo& paint = PaintOf(buildingsBehaviour);
     const auto& presets = BuildingsManager::Instance()->RoofPropDataSO.PropData;
@@ -96,10 +100,12 @@ void UiHelper::PopulatePaintPanel(BuildingsBehaviour& buildingsBehaviour) {
             SceneObject& swatch = parts.ColorButtonPrefab.Instantiate(&holder.Get<ui::ScrollView>()->Content->Object());
             swatch.Find("Corners/Active")->SetActive(index == paint.*part.Stored);
             swatch.Find<ui::Image>("ColorHolder/Color")->SetColor(presets[index].BaseColor);
-            swatch.Get<ui::Button>()->OnClick.Add(swatch, &ChooseColor, Ref(chooser), Ref(buildingsBehaviour), &part,
-                                                  index);
+            swatch.Get<ui::Button>()->OnClick.Add(swatch, &ChooseColor, Ref(cost), Ref(accept), Ref(buildingsBehaviour),
+                                                  &part, index);
         }
     }
+    PinBelowRows(panel, cost.Object());
+    PinBelowRows(panel, accept.Object());
 }
 
 void UiHelper::SetPaintCost(ui::Text& costText, ui::Button& acceptButton, BuildingsBehaviour& buildingsBehaviour) {

@@ -55,6 +55,7 @@ InfoPanelParts& UiHelper::Parts() {
 void UiHelper::PopulateBuildingsInfoPanel(int64_t population, const BuildingDisplay& display, Tween& timerTween) {
     const bool placed = static_cast<bool>(display.IngameBuildingData.SpawendObject);
     DiscardChildren(display.Content);
+    ClearFooter(display.InfoPanel);
     display.InfoPanel.Find<ui::Text>(placed ? "Header/Name" : "MainPanel/Header/Name")
         ->SetText(TitleOf(display.Building));
 
@@ -97,7 +98,7 @@ void UiHelper::AddButtons(const BuildingDisplay& display) {
     const bool capture = priced && next->BuildingId >= kFirstCapturable && next->BuildingId <= kLastCapturable;
     const KeshServer::PaintInfo& paint = KeshServer::OrEmpty(building.Paint);
 
-    const SceneObject& row = Parts().DestroyUpgradePrefab.Instantiate(&display.Content);
+    SceneObject& row = Parts().DestroyUpgradePrefab.Instantiate(&display.Content);
     const auto offer = [&](std::string_view name, bool shown, std::function<void()> action) -> ui::Button& {
         auto& button = *KeshServer::Utilities::GetChildByName(row, name)->Get<ui::Button>();
         button.Object().SetActive(shown);
@@ -114,6 +115,15 @@ void UiHelper::AddButtons(const BuildingDisplay& display) {
     offer("Button Paint", paint.RoofPaintPrice != -1 || paint.WallsPaintPrice != -1,
           WeakBind(display.BuildingBehaviour, &UiHelper::PopulatePaintPanel));
     if (priced) ShowUpgradePrice(upgrade, *next->Price, capture);
+    PinBelowRows(display.InfoPanel, row);
+}
+
+void UiHelper::ClearFooter(const SceneObject& panel) {
+    if (SceneObject* footer = panel.Find(kFooter)) DiscardChildren(*footer);
+}
+
+void UiHelper::PinBelowRows(const SceneObject& panel, SceneObject& part) {
+    if (SceneObject* footer = panel.Find(kFooter)) part.SetParent(footer, Keep::LocalPlacement);
 }
 
 }  // namespace tavo

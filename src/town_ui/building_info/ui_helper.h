@@ -40,6 +40,8 @@ public:
     /// Below the bubble.
     static constexpr std::string_view kBubblePanel = "InfoPanel";
     static constexpr std::string_view kBubbleContent = "InfoPanel/Scroll View/Viewport/Content";
+    /// Below the rows, where the actions stay in view while the rows scroll; only the bubble has one.
+    static constexpr std::string_view kFooter = "Footer";
 
     static void Init(InfoPanelParts parts) { Parts() = std::move(parts); }
 
@@ -55,6 +57,10 @@ private:
     /// Returns the text of its value.
     static ui::Text& AddRow(const BuildingDisplay& display, const InfoRow& row);
     static void AddButtons(const BuildingDisplay& display);
+    /// Empties the footer of `panel`, if it has one.
+    static void ClearFooter(const SceneObject& panel);
+    /// Moves `part` into the footer of `panel`; without one it stays among the rows.
+    static void PinBelowRows(const SceneObject& panel, SceneObject& part);
 };
 
 }  // namespace tavo

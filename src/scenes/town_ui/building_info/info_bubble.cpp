@@ -1,5 +1,6 @@
 #include "scenes/town_ui/building_info/info_bubble.h"
 
+#include "engine/ui/layout/layout_item.h"
 #include "scenes/town_ui/town_widgets.h"
 
 namespace tavo {
@@ -19,15 +20,22 @@ Node InfoLine(float textSize, float padding) {
         .Pad(0, padding);
 }
 
+/// Takes the room that is left across the bubble's footer, or across the rows.
+void FillsTheFooter(SceneObject& part) {
+    part.GetOrAdd<ui::LayoutItem>().SetFlexible(ui::Axis::Horizontal, 1.0f);
+}
+
 Node BuildingButtons() {
     const Node tools = Row("Tools", {
                                         MenuButton("Button Relocate", "move", "Move", Hue::Blue, theme::kTouch),
                                         MenuButton("Button Paint", "paint", "Paint", Hue::Violet, theme::kTouch),
                                         MenuButton("Button Cancel", "demolish", "Demolish", Hue::Red, theme::kTouch),
                                     });
+    // It stands in the bubble's footer, in view below the rows.
     return Column("Actions", {TextButton("Button Accept", "Upgrade").TextSize(15), tools.Centred().Pad({0, 0, 0, 4})})
         .Gap(theme::kSmallGap)
-        .Pad({0, 4, 0, 0});
+        .Pad({0, 4, 0, 0})
+        .Do(FillsTheFooter);
 }
 
 /// Around each swatch, what its picture lacks of a full touch target.
@@ -63,7 +71,13 @@ Node ColorChooser() {
             SwatchRow("RoofColorHolder"),
             Label("WallsColor", "Walls", Style::Strong),
             SwatchRow("WallsColorHolder"),
-            Label("Cost", "Choose a colour", Style::Strong).TextSize(17).OneLine().Centred().Height(28),
+            // The cost and the button stand side by side in the bubble's footer.
+            Label("Cost", "Choose a colour", Style::Strong)
+                .TextSize(17)
+                .OneLine()
+                .Centred()
+                .Height(28)
+                .Do(FillsTheFooter),
             TextButton("Button Accept", "Paint", Hue::Green, "paint"),
         })
         .Gap(1);
@@ -76,13 +90,22 @@ Node BubbleArrow(std::string name, Vector2 edge, float turn) {
         .Do([turn](SceneObject& arrow) { arrow.SetLocalEulerAngles({0, 0, turn}); });
 }
 
+/// A view as high as its rows, however few: the bubble takes the height of what it shows.
+void FitsFewRows(SceneObject& scroller) {
+    scroller.GetOrAdd<ui::LayoutItem>().SetMin(ui::Axis::Vertical, 0.0f);
+}
+
 Node InfoBubble() {
-    const Node body =
-        Group("InfoPanel", {
-                               BubbleArrow("LeftArrow", ui::kMiddleLeft, 0),
-                               BubbleArrow("RightArrow", ui::kMiddleRight, 180),
-                               Scroller("Scroll View").Gap(0).Pad(4, 2).Fill({8, kMapBubbleHeader + 2, 8, 8}),
-                           });
+    // The actions stand in the footer, so that they stay in view while the rows scroll.
+    const Node body = Column("InfoPanel",
+        {
+            BubbleArrow("LeftArrow", ui::kMiddleLeft, 0),
+            BubbleArrow("RightArrow", ui::kMiddleRight, 180),
+            Scroller("Scroll View").Gap(0).Pad(4, 2).Grow().Do(FitsFewRows),
+            Row("Footer").Gap(theme::kSmallGap).Pad(4, 0),
+        })
+                          .Gap(2)
+                          .Pad({8, kMapBubbleHeader + 2, 8, 8});
     return MapBubble(body).Size(kBubbleWidth).At(ui::kBottomLeft);
 }
 
