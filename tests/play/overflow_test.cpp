@@ -200,10 +200,12 @@ TEST_P(Overflow, TheSwatchRowsEndOnWholeCirclesWithEvenMargins) {
     player.TapWorld(cottage);
     player.Tap("Button Paint");
     AtEachSize([&](const std::string& size) {
-        std::vector<SceneObject*> rows = Showing("RoofColorHolder");
-        std::ranges::copy(Showing("WallsColorHolder"), std::back_inserter(rows));
-        ASSERT_EQ(rows.size(), 2U) << size;
-        for (SceneObject* row : rows) {
+        // Where the bubble is short its rows scroll, and each is brought into view first.
+        for (const std::string_view name : {"RoofColorHolder", "WallsColorHolder"}) {
+            player.ScrollTo("InfoPanel/Scroll View", name);
+            const std::vector<SceneObject*> rows = Showing(name);
+            ASSERT_EQ(rows.size(), 1U) << size << ": " << name;
+            SceneObject* row = rows.front();
             const Rect view = ScreenRectOf(*row->Find("Viewport"));
             std::vector<Rect> whole;
             for (SceneObject* swatch : row->Find("Viewport/Content")->Children()) {

@@ -38,6 +38,8 @@ Node BuildingButtons() {
         .Do(FillsTheFooter);
 }
 
+/// As wide as the button's picture and word, which the cost beside it must not squeeze.
+constexpr float kPaintButtonWidth = 108;
 /// Around each swatch, what its picture lacks of a full touch target.
 constexpr float kSwatchMargin = (theme::kTouch - kSwatchSide) / 2;
 
@@ -71,14 +73,9 @@ Node ColorChooser() {
             SwatchRow("RoofColorHolder"),
             Label("WallsColor", "Walls", Style::Strong),
             SwatchRow("WallsColorHolder"),
-            // The cost and the button stand side by side in the bubble's footer.
-            Label("Cost", "Choose a colour", Style::Strong)
-                .TextSize(17)
-                .OneLine()
-                .Centred()
-                .Height(28)
-                .Do(FillsTheFooter),
-            TextButton("Button Accept", "Paint", Hue::Green, "paint"),
+            // The cost and the button stand side by side in the bubble's footer, where the longer text takes two lines.
+            Label("Cost", "Choose a colour", Style::Strong).TextSize(17).Centred().Do(FillsTheFooter),
+            TextButton("Button Accept", "Paint", Hue::Green, "paint").Width(kPaintButtonWidth),
         })
         .Gap(1);
 }
