@@ -138,7 +138,8 @@ protected:
         {"Select this item", "the item stands in its row between the order's ribbon and the rewards"},
         {"go ahead and craft it", "the pop-up is small, and the bubble is told to stand below its buttons"},
         {"the craft window", "upright and at 4:3 the orders and the recipe fill the room around the root"},
-        {"craft the maximum amount.", "the longest hint: at every width it is wider or taller than the room around"},
+        {"craft the maximum amount.",
+         "beside its buttons the bubble lies over the dimmed tier list; at 4:3 there is no room even for that"},
         {"edit your profile", "the avatar stands in the corner among the level, the experience and the resources"},
         {"change your",
          "the profile's figures fill the panel beside the avatar and the name; upright only the title is left"},
@@ -225,9 +226,15 @@ TEST_P(HintPlacement, TheWalkthroughLeavesEachTargetInSight) {
     Follow("Select this item", "quest_item");
     Follow("go ahead and craft it", "craft_button");
     Follow("the craft window", "recipe_root");
-    Read("craft the maximum amount.", "craft_maximum");
-    // The pop-up's title stands clear of the title of the workshop, which has one in landscape.
+    // The bubble and its hand leave in sight what the hint explains: the amount and the item it is of. At 4:3 the
+    // pop-up leaves too little room at the side of its buttons even for a bubble without the steward.
+    const TutorialPopUp& most = Read("craft the maximum amount.", "craft_maximum");
     const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+    if (GetParam() != glm::ivec2(1024, 768)) {
+        ExpectBeside(most, widgets.AmountDropDown->Area());
+        ExpectBeside(most, widgets.OrderConfItemName->Area());
+    }
+    // The pop-up's title stands clear of the title of the workshop, which has one in landscape.
     if (const auto* workshop = widgets.WorkshopPanel->Object().Find<ui::Rectangle>("PopUp/Title")) {
         const Rect order = widgets.OrderConfirmation->Object().Find<ui::Rectangle>("PopUp/Title")->ScreenRect();
         EXPECT_FALSE(order.Overlaps(workshop->ScreenRect()));

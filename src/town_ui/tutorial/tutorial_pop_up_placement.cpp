@@ -32,15 +32,20 @@ constexpr std::string_view kPanel = "PopUp";
 /// Shares of the widest a bubble grows, tried in turn until one fits beside its target covering nothing.
 constexpr std::array kWidthsInTurn{1.0f, 0.75f, 0.6f};
 constexpr float kNarrowest = 220;  ///< In dp; for the longest words of a hint, with the steward beside them.
-constexpr float kTailInset = 14;   ///< In dp, so that a tail clears the bubble's rounded corners.
-constexpr float kHandGap = 2;      ///< In dp, between the fingertip and what it points at.
+/// In dp; without the steward, which gives way where a bubble finds no room beside its target otherwise.
+constexpr float kNarrowestAlone = 150;
+constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
+constexpr float kHandGap = 2;     ///< In dp, between the fingertip and what it points at.
 
 bool IsVertical(Side side) {
     return side == Side::Above || side == Side::Below;
 }
 
+/// Within half a pixel: a bubble slid to the margin may miss it by a rounding.
 bool IsInside(const Rect& inner, const Rect& outer) {
-    return inner.Union(outer) == outer;
+    constexpr float kSlack = 0.5f;
+    return glm::all(glm::greaterThanEqual(inner.Min, outer.Min - kSlack)) &&
+           glm::all(glm::lessThanEqual(inner.Max, outer.Max + kSlack));
 }
 
 }  // namespace
@@ -74,14 +79,28 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
     const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
                           {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
     inTheWay_ = InTheWay();
-    // Narrower and taller, a bubble may find room beside its target before it covers anything.
+    // Narrower and taller, a bubble may find room beside its target before it covers anything; last, without the
+    // steward, with more lines still.
     const float widest = std::min(MaxWidth, Screen::Size().x / CanvasScale() - 2 * XPadding);
-    std::optional<std::pair<Side, float>> best;
+    struct Fit {
+        float Width;
+        bool Speaks;
+    };
+    std::vector<Fit> fits;
+    for (const float share : kWidthsInTurn)
+        fits.push_back({std::max(widest * share, std::min(widest, kNarrowest)), true});
+    if (SetBlocker) fits.push_back({std::min(widest, kNarrowestAlone), false});
+    std::optional<std::pair<Side, Fit>> best;
     float least = std::numeric_limits<float>::infinity();
+    const auto apply = [this](const Fit& fit) {
+        Speaker->SetActive(SetBlocker && fit.Speaks);
+        FitWidth(fit.Width);
+    };
     for (const Rect& room : rooms) {
-        for (const float share : kWidthsInTurn) {
-            const float width = std::max(widest * share, std::min(widest, kNarrowest));
-            FitWidth(width);
+        for (const Fit& fit : fits) {
+            // The steward gives way only for a bubble that keeps the margin all round.
+            if (!fit.Speaks && &room != &rooms[0]) continue;
+            apply(fit);
             for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
                 const Rect body = BodyAt(side, target, shown);
                 if (!IsInside(body, room)) continue;
@@ -92,12 +111,12 @@ TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& sh
                 }
                 // The hand shows only with the blocker, and must find its place too.
                 if (SetBlocker) covered += HandBeside(target, shown, side, body).Covered;
-                if (covered < least) best = {side, width}, least = covered;
+                if (covered < least) best = {side, fit}, least = covered;
                 if (covered == 0) return side;
             }
         }
     }
-    FitWidth(best ? best->second : widest);
+    apply(best ? best->second : fits.front());
     if (best) return best->first;
     // No side has room: above if it fits, else below, as a bubble first stood.
     const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= rooms[1].Max.y;
