@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/mask.h"
 
 namespace tavo::ui {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 /// Measuring rows moves the lines below them, which may bring others into view.
 constexpr int kMostSettlingRounds = 8;
 constexpr float kLeastRowHeight = 8;
+/// An edge this near to that of a line, in dp, does not cut it.
+constexpr float kCutTolerance = 0.5f;
 
 }  // namespace
 
@@ -51,6 +54,7 @@ void RecyclingView::Update() {
         }
         target_.reset();
         PlaceRows();
+        if (WholeLinesAtRest) RestOnWholeLines();
     }
     updating_ = false;
 }
@@ -176,6 +180,52 @@ void RecyclingView::PlaceRows() const {
         if (holder->Object().SiblingIndex() != sibling) holder->Object().SetSiblingIndex(sibling);
         ++sibling;
     }
+}
+
+void RecyclingView::RestOnWholeLines() {
+    ScrollView& scroll = Scroll();
+    bool still = scroll.IsAtRest();
+    if (still && std::exchange(moving_, false) && count_ > 0) {
+        scroll.GlideTo({scroll.Offset().x, NearestLineStart(scroll.Offset().y)});
+        still = scroll.IsAtRest();
+    }
+    moving_ = moving_ || !still;
+    ClipToWholeLines(still);
+}
+
+float RecyclingView::NearestLineStart(float offset) const {
+    const float end = Scroll().MaxOffset().y;
+    float nearest = end;
+    // A line stands as far below the top as the first one does at the start.
+    for (size_t line = 0; line + 1 < tops_.size() && tops_[line] - Padding.Top < end; ++line) {
+        const float start = tops_[line] - Padding.Top;
+        if (std::abs(start - offset) < std::abs(nearest - offset)) nearest = start;
+    }
+    return nearest;
+}
+
+void RecyclingView::ClipToWholeLines(bool still) const {
+    auto* mask = Scroll().Viewport().Object().Get<Mask>();
+    if (!mask) return;
+    Insets margins;
+    const float top = Scroll().Offset().y;
+    const float height = Scroll().Viewport().Height();
+    const float bottom = top + height;
+    if (still && count_ > 0) {
+        // Each line reaches down to the spacing below it; a cut in the spacing cuts nothing.
+        const auto endOf = [this](int line) { return tops_[static_cast<size_t>(line) + 1] - Spacing; };
+        const int first = LineAt(top);
+        const int last = LineAt(bottom);
+        if (top > tops_[static_cast<size_t>(first)] + kCutTolerance && top < endOf(first) - kCutTolerance) {
+            margins.Top = endOf(first) - top;
+        }
+        if (bottom > tops_[static_cast<size_t>(last)] + kCutTolerance && bottom < endOf(last) - kCutTolerance) {
+            margins.Bottom = bottom - tops_[static_cast<size_t>(last)];
+        }
+        // A view too short for a whole line shows what it can.
+        if (margins.Top + margins.Bottom >= height) margins = {};
+    }
+    if (mask->Margins != margins) mask->Margins = margins;
 }
 
 }  // namespace tavo::ui

@@ -29,6 +29,9 @@ public:
     /// Above 0 it is a grid, of as many columns as fit at this width, widened to fill the view.
     float MinCellWidth = 0;
     Ref<SceneObject> ShownWhenEmpty;
+    /// A list that stands still shows only whole lines: moved by the player, it comes to rest with a line at its top,
+    /// and its view hides what an edge would cut. For lines of unlike heights, which no height of a view suits.
+    bool WholeLinesAtRest = false;
 
     virtual int ItemCount() const = 0;
 
@@ -71,6 +74,11 @@ private:
     float Show(int itemIndex, bool refill);
     ViewsHolder& TakeHolder(int itemIndex);
     void PlaceRows() const;
+    void RestOnWholeLines();
+    /// The offset nearest to `offset` that has a line at the top, or the end.
+    float NearestLineStart(float offset) const;
+    /// Hides the parts of lines that the edges cut, while `still`.
+    void ClipToWholeLines(bool still) const;
 
     std::vector<Ref<ViewsHolder>> shown_;
     std::vector<Ref<ViewsHolder>> spare_;
@@ -84,6 +92,7 @@ private:
     bool stale_ = true;
     bool unfilled_ = false;  ///< The shown rows have been recycled in place.
     bool updating_ = false;
+    bool moving_ = false;  ///< Since it was last at rest.
     std::optional<Target> target_;
 };
 
