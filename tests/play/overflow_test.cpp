@@ -226,6 +226,75 @@ TEST_P(Overflow, TheSwatchRowsEndOnWholeCirclesWithEvenMargins) {
     player.ScreenshotAllSizes(IsUpright() ? "paint_p" : "paint_l");
 }
 
+/// The texts in the list at `list` that the edge of its view cuts through.
+std::vector<std::string> TextsCutIn(std::string_view list) {
+    std::vector<std::string> cut;
+    for (SceneObject* view : Showing(fmt::format("{}/Viewport", list))) {
+        const Rect shown = view->Get<ui::Mask>()->ScreenClip();
+        for (const ui::Text* text : view->GetAllInChildren<ui::Text>()) {
+            if (text->GetText().empty() || test::ShownRect(text->Object()).IsEmpty()) continue;
+            // A line's box is taller than its letters, by about 2 dp above and below.
+            const Rect ink = ui::Insets::Symmetric(0, 2 * Screen::PixelsPerDp())
+                                 .Shrink(text->Area().LocalToScreen(text->TextRect()));
+            if (ink.Overlaps(shown) && !Inside(ink, shown)) {
+                cut.push_back(fmt::format("{} \"{}\" at {} in {}", text->Object().Path(), text->GetText(),
+                                          Describe(ink), Describe(shown)));
+            }
+        }
+    }
+    return cut;
+}
+
+/// Opened on a tier, moved by the player or scrolled to the chosen row, the craftables come to rest with no text cut
+/// at the edges of their view; the chosen row stands in the middle of it.
+TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
+    constexpr std::array kTiers{"Tier 1", "Tier 2", "Tier 3"};
+    constexpr int kSteelBarId = 11;
+    Prepare(server::MakeRich);
+    OpenWorkshop();
+    AtEachSize([&](const std::string& size) {
+        if (!player.SeesWidget("Craftables")) return;
+        const std::string shot = fmt::format("rows_{{}}_{}-{}", IsUpright() ? "p" : "l", size);
+        const auto expectWholeRows = [&](std::string_view when) {
+            EXPECT_THAT(TextsCutIn("Craftables"), testing::IsEmpty()) << size << ": " << when;
+        };
+        for (const char* tier : kTiers) {
+            player.TapText(tier, "Craftables");
+            player.Wait(1);
+            expectWholeRows(fmt::format("with {} open, at the top", tier));
+            player.Screenshot(fmt::format(fmt::runtime(shot), tier));
+            player.TapText(tier, "Craftables");
+        }
+        // From the last up, so that each header stays where it was.
+        for (const char* tier : {kTiers[2], kTiers[1], kTiers[0]}) player.TapText(tier, "Craftables");
+        const std::vector<SceneObject*> views = Showing("Craftables/Viewport");
+        ASSERT_EQ(views.size(), 1U) << size;
+        const Rect view = ScreenRectOf(*views[0]);
+        for (const float share : {0.37f, 0.61f, -0.23f}) {
+            const Vector2 half(0, share * view.Height() / 2);
+            player.Drag(view.Centre() - half, view.Centre() + half);
+            player.Wait(1);
+            expectWholeRows(fmt::format("after a drag by {} of the view", share));
+        }
+        player.Flick(view.Centre() - Vector2(0, view.Height() / 4), view.Centre() + Vector2(0, view.Height() / 4));
+        player.Wait(3);
+        expectWholeRows("after a flick");
+        player.Screenshot(fmt::format(fmt::runtime(shot), "flicked"));
+
+        UiManager::Instance()->OnCraftableSelect(kSteelBarId, true, 0);
+        player.Wait(1);
+        expectWholeRows("with Steel Bar chosen");
+        const std::vector<SceneObject*> chosen = test::ObjectsShowing("Steel Bar", "Craftables");
+        ASSERT_EQ(chosen.size(), 1U) << size;
+        const Rect row = ScreenRectOf(*chosen[0]->Parent()->Parent());
+        EXPECT_NEAR(Dp(row.Centre().y), Dp(view.Centre().y), 1) << size << ": Steel Bar at " << Describe(row);
+        player.Screenshot(fmt::format(fmt::runtime(shot), "chosen"));
+
+        player.ScrollToText("Craftables", kTiers[0]);
+        for (const char* tier : kTiers) player.TapText(tier, "Craftables");
+    });
+}
+
 /// What a player sees of a recipe tree: the picture of each cell with its amount, in screen pixels.
 struct ShownCell {
     std::string Name;
