@@ -28,6 +28,12 @@ void RecyclingView::Refresh() {
 
 void RecyclingView::ScrollTo(int itemIndex, float viewPosition, float itemPivot) {
     target_ = {itemIndex, viewPosition, itemPivot};
+    revealed_.reset();
+    if (IsRunning()) Update();
+}
+
+void RecyclingView::GlideIntoView(int itemIndex) {
+    revealed_ = itemIndex;
     if (IsRunning()) Update();
 }
 
@@ -54,6 +60,7 @@ void RecyclingView::Update() {
         }
         target_.reset();
         PlaceRows();
+        if (revealed_ && !stale_) GlideToReveal();
         if (WholeLinesAtRest) RestOnWholeLines();
     }
     updating_ = false;
@@ -108,7 +115,9 @@ bool RecyclingView::ShowLinesInView() {
 
     const bool unmeasured = usualHeight_ == 0;
     const int first = unmeasured ? 0 : LineAt(scroll.Offset().y);
-    const int last = unmeasured ? 0 : LineAt(scroll.Offset().y + scroll.Viewport().Height());
+    int last = unmeasured ? 0 : LineAt(scroll.Offset().y + scroll.Viewport().Height());
+    // The line to be glided to is measured before the glide, so that it ends where the line does.
+    if (revealed_ && !unmeasured) last = std::max(last, std::clamp(*revealed_, 0, count_ - 1) / columns_);
     // The topmost row that the player already sees stays still while the ones above it are measured.
     const int anchor = shown_.empty() ? first : std::clamp(shown_.front()->ItemIndex / columns_, first, last);
     KeepOnly(first * columns_, (last + 1) * columns_);
@@ -180,6 +189,31 @@ void RecyclingView::PlaceRows() const {
         if (holder->Object().SiblingIndex() != sibling) holder->Object().SetSiblingIndex(sibling);
         ++sibling;
     }
+}
+
+void RecyclingView::GlideToReveal() {
+    const int item = *std::exchange(revealed_, std::nullopt);
+    if (count_ == 0) return;
+    ScrollView& scroll = Scroll();
+    const auto line = static_cast<size_t>(std::clamp(item, 0, count_ - 1) / columns_);
+    const float top = scroll.Offset().y;
+    const float height = scroll.Viewport().Height();
+    const float end = tops_[line + 1] - Spacing;
+    float to = top;
+    if (tops_[line] < top - kCutTolerance) {
+        to = tops_[line] - Padding.Top;
+    } else if (end > top + height + kCutTolerance) {
+        // The nearest place for a line at the top that shows this one down to its end; a line taller than the view
+        // shows its top.
+        to = tops_[line] - Padding.Top;
+        for (size_t above = 0; above < line; ++above) {
+            if (tops_[above] - Padding.Top + height + kCutTolerance >= end) {
+                to = tops_[above] - Padding.Top;
+                break;
+            }
+        }
+    }
+    if (to != top) scroll.GlideTo({scroll.Offset().x, to});
 }
 
 void RecyclingView::RestOnWholeLines() {

@@ -42,6 +42,9 @@ public:
     /// Puts the point `itemPivot` of an item at the point `viewPosition` of the view, as far as the ends allow. Both
     /// are fractions from the top.
     void ScrollTo(int itemIndex, float viewPosition = 0, float itemPivot = 0);
+    /// Glides just far enough that the item's line is whole in view, with a line at the top, if it is not; a later
+    /// ScrollTo overrides it.
+    void GlideIntoView(int itemIndex);
 
     void OnEnable() override;
     void OnAfterFrame() override;
@@ -74,6 +77,7 @@ private:
     float Show(int itemIndex, bool refill);
     ViewsHolder& TakeHolder(int itemIndex);
     void PlaceRows() const;
+    void GlideToReveal();
     void RestOnWholeLines();
     /// The offset nearest to `offset` that has a line at the top, or the end.
     float NearestLineStart(float offset) const;
@@ -94,6 +98,7 @@ private:
     bool updating_ = false;
     bool moving_ = false;  ///< Since it was last at rest.
     std::optional<Target> target_;
+    std::optional<int> revealed_;  ///< The item that GlideIntoView asked for, until it is measured.
 };
 
 }  // namespace tavo::ui
