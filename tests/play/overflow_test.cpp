@@ -3,6 +3,7 @@
 #include "base/orientation.h"
 #include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text/text.h"
@@ -12,6 +13,7 @@
 #include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_manager.h"
+#include "town_ui/craftable_list/craftable_list_adapter.h"
 #include "town_ui/recipe_tree/craft_ui_drawer.h"
 #include "town_ui/ui_manager.h"
 
@@ -245,6 +247,34 @@ std::vector<std::string> TextsCutIn(std::string_view list) {
     return cut;
 }
 
+/// Why the first craftable under the header of `tier` in `list` is not shown whole, or nothing: its texts must lie
+/// inside the view and its row must not be hidden.
+std::string FirstCraftableUnseen(const CraftableListAdapter& list, int tier) {
+    const auto& rows = list.ShownItems;
+    const auto header =
+        std::ranges::find_if(rows, [tier](const auto& row) { return row->CraftableId <= 0 && row->Tier == tier; });
+    if (header == rows.end() || std::next(header) == rows.end() || (*std::next(header))->CraftableId <= 0) {
+        return fmt::format("Tier {} shows no craftable under its header", tier);
+    }
+    const std::string name((*std::next(header))->Name);
+    const int index = static_cast<int>(header - rows.begin()) + 1;
+    const Rect shown = list.Object().Get<ui::ScrollView>()->Viewport().Object().Get<ui::Mask>()->ScreenClip();
+    for (const CraftableItemViewsHolder* row : list.VisibleRows()) {
+        if (row->ItemIndex != index) continue;
+        if (test::ShownRect(row->CraftableItemView->Object()).IsEmpty()) return name + " is hidden";
+        for (const ui::Text* text : row->CraftableItemView->Object().GetAllInChildren<ui::Text>()) {
+            const Rect ink = ui::Insets::Symmetric(0, 2 * Screen::PixelsPerDp())
+                                 .Shrink(text->Area().LocalToScreen(text->TextRect()));
+            if (!text->GetText().empty() && !Inside(ink, shown)) {
+                return fmt::format("{} shows \"{}\" at {} in {}", name, text->GetText(), Describe(ink),
+                                   Describe(shown));
+            }
+        }
+        return {};
+    }
+    return name + " is out of view";
+}
+
 /// Opened on a tier, moved by the player or scrolled to the chosen row, the craftables come to rest with no text cut
 /// at the edges of their view; the chosen row stands in the middle of it.
 TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
@@ -258,15 +288,28 @@ TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
         const auto expectWholeRows = [&](std::string_view when) {
             EXPECT_THAT(TextsCutIn("Craftables"), testing::IsEmpty()) << size << ": " << when;
         };
-        for (const char* tier : kTiers) {
-            player.TapText(tier, "Craftables");
+        // A tier that the player opens shows at least its first craftable whole, alone or with others open.
+        const auto open = [&](int tier, std::string_view others) {
+            const std::string header = fmt::format("Tier {}", tier);
+            player.ScrollToText("Craftables", header);
+            player.TapText(header, "Craftables");
             player.Wait(1);
-            expectWholeRows(fmt::format("with {} open, at the top", tier));
-            player.Screenshot(fmt::format(fmt::runtime(shot), tier));
+            const std::string when = fmt::format("with {} open{}", header, others);
+            expectWholeRows(when);
+            EXPECT_EQ(FirstCraftableUnseen(*Widgets().CraftableListView, tier), "") << size << ": " << when;
+        };
+        for (int tier = 1; tier <= 3; ++tier) {
+            open(tier, ", alone");
+            player.Screenshot(fmt::format(fmt::runtime(shot), kTiers[tier - 1]));
+            player.TapText(kTiers[tier - 1], "Craftables");
+        }
+        for (int tier = 1; tier <= 3; ++tier) open(tier, ", after those above it");
+        for (const char* tier : kTiers) {
+            player.ScrollToText("Craftables", tier);
             player.TapText(tier, "Craftables");
         }
-        // From the last up, so that each header stays where it was.
-        for (const char* tier : {kTiers[2], kTiers[1], kTiers[0]}) player.TapText(tier, "Craftables");
+        // From the last up, so that the ones below are open.
+        for (int tier = 3; tier >= 1; --tier) open(tier, ", after those below it");
         const std::vector<SceneObject*> views = Showing("Craftables/Viewport");
         ASSERT_EQ(views.size(), 1U) << size;
         const Rect view = ScreenRectOf(*views[0]);
