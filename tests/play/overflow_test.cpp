@@ -3,6 +3,7 @@
 #include "base/orientation.h"
 #include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text/text.h"
@@ -12,6 +13,7 @@
 #include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_manager.h"
+#include "town_ui/craftable_list/craftable_list_adapter.h"
 #include "town_ui/recipe_tree/craft_ui_drawer.h"
 #include "town_ui/ui_manager.h"
 
@@ -226,6 +228,116 @@ TEST_P(Overflow, TheSwatchRowsEndOnWholeCirclesWithEvenMargins) {
         }
     });
     player.ScreenshotAllSizes(IsUpright() ? "paint_p" : "paint_l");
+}
+
+/// The texts in the list at `list` that the edge of its view cuts through.
+std::vector<std::string> TextsCutIn(std::string_view list) {
+    std::vector<std::string> cut;
+    for (SceneObject* view : Showing(fmt::format("{}/Viewport", list))) {
+        const Rect shown = view->Get<ui::Mask>()->ScreenClip();
+        for (const ui::Text* text : view->GetAllInChildren<ui::Text>()) {
+            if (text->GetText().empty() || test::ShownRect(text->Object()).IsEmpty()) continue;
+            // A line's box is taller than its letters, by about 2 dp above and below.
+            const Rect ink = ui::Insets::Symmetric(0, 2 * Screen::PixelsPerDp())
+                                 .Shrink(text->Area().LocalToScreen(text->TextRect()));
+            if (ink.Overlaps(shown) && !Inside(ink, shown)) {
+                cut.push_back(fmt::format("{} \"{}\" at {} in {}", text->Object().Path(), text->GetText(),
+                                          Describe(ink), Describe(shown)));
+            }
+        }
+    }
+    return cut;
+}
+
+/// Why the first craftable under the header of `tier` in `list` is not shown whole, or nothing: its texts must lie
+/// inside the view and its row must not be hidden.
+std::string FirstCraftableUnseen(const CraftableListAdapter& list, int tier) {
+    const auto& rows = list.ShownItems;
+    const auto header =
+        std::ranges::find_if(rows, [tier](const auto& row) { return row->CraftableId <= 0 && row->Tier == tier; });
+    if (header == rows.end() || std::next(header) == rows.end() || (*std::next(header))->CraftableId <= 0) {
+        return fmt::format("Tier {} shows no craftable under its header", tier);
+    }
+    const std::string name((*std::next(header))->Name);
+    const int index = static_cast<int>(header - rows.begin()) + 1;
+    const Rect shown = list.Object().Get<ui::ScrollView>()->Viewport().Object().Get<ui::Mask>()->ScreenClip();
+    for (const CraftableItemViewsHolder* row : list.VisibleRows()) {
+        if (row->ItemIndex != index) continue;
+        if (test::ShownRect(row->CraftableItemView->Object()).IsEmpty()) return name + " is hidden";
+        for (const ui::Text* text : row->CraftableItemView->Object().GetAllInChildren<ui::Text>()) {
+            const Rect ink = ui::Insets::Symmetric(0, 2 * Screen::PixelsPerDp())
+                                 .Shrink(text->Area().LocalToScreen(text->TextRect()));
+            if (!text->GetText().empty() && !Inside(ink, shown)) {
+                return fmt::format("{} shows \"{}\" at {} in {}", name, text->GetText(), Describe(ink),
+                                   Describe(shown));
+            }
+        }
+        return {};
+    }
+    return name + " is out of view";
+}
+
+/// Opened on a tier, moved by the player or scrolled to the chosen row, the craftables come to rest with no text cut
+/// at the edges of their view; the chosen row stands in the middle of it.
+TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
+    constexpr std::array kTiers{"Tier 1", "Tier 2", "Tier 3"};
+    constexpr int kSteelBarId = 11;
+    Prepare(server::MakeRich);
+    OpenWorkshop();
+    AtEachSize([&](const std::string& size) {
+        if (!player.SeesWidget("Craftables")) return;
+        const std::string shot = fmt::format("rows_{{}}_{}-{}", IsUpright() ? "p" : "l", size);
+        const auto expectWholeRows = [&](std::string_view when) {
+            EXPECT_THAT(TextsCutIn("Craftables"), testing::IsEmpty()) << size << ": " << when;
+        };
+        // A tier that the player opens shows at least its first craftable whole, alone or with others open.
+        const auto open = [&](int tier, std::string_view others) {
+            const std::string header = fmt::format("Tier {}", tier);
+            player.ScrollToText("Craftables", header);
+            player.TapText(header, "Craftables");
+            player.Wait(1);
+            const std::string when = fmt::format("with {} open{}", header, others);
+            expectWholeRows(when);
+            EXPECT_EQ(FirstCraftableUnseen(*Widgets().CraftableListView, tier), "") << size << ": " << when;
+        };
+        for (int tier = 1; tier <= 3; ++tier) {
+            open(tier, ", alone");
+            player.Screenshot(fmt::format(fmt::runtime(shot), kTiers[tier - 1]));
+            player.TapText(kTiers[tier - 1], "Craftables");
+        }
+        for (int tier = 1; tier <= 3; ++tier) open(tier, ", after those above it");
+        for (const char* tier : kTiers) {
+            player.ScrollToText("Craftables", tier);
+            player.TapText(tier, "Craftables");
+        }
+        // From the last up, so that the ones below are open.
+        for (int tier = 3; tier >= 1; --tier) open(tier, ", after those below it");
+        const std::vector<SceneObject*> views = Showing("Craftables/Viewport");
+        ASSERT_EQ(views.size(), 1U) << size;
+        const Rect view = ScreenRectOf(*views[0]);
+        for (const float share : {0.37f, 0.61f, -0.23f}) {
+            const Vector2 half(0, share * view.Height() / 2);
+            player.Drag(view.Centre() - half, view.Centre() + half);
+            player.Wait(1);
+            expectWholeRows(fmt::format("after a drag by {} of the view", share));
+        }
+        player.Flick(view.Centre() - Vector2(0, view.Height() / 4), view.Centre() + Vector2(0, view.Height() / 4));
+        player.Wait(3);
+        expectWholeRows("after a flick");
+        player.Screenshot(fmt::format(fmt::runtime(shot), "flicked"));
+
+        UiManager::Instance()->OnCraftableSelect(kSteelBarId, true, 0);
+        player.Wait(1);
+        expectWholeRows("with Steel Bar chosen");
+        const std::vector<SceneObject*> chosen = test::ObjectsShowing("Steel Bar", "Craftables");
+        ASSERT_EQ(chosen.size(), 1U) << size;
+        const Rect row = ScreenRectOf(*chosen[0]->Parent()->Parent());
+        EXPECT_NEAR(Dp(row.Centre().y), Dp(view.Centre().y), 1) << size << ": Steel Bar at " << Describe(row);
+        player.Screenshot(fmt::format(fmt::runtime(shot), "chosen"));
+
+        player.ScrollToText("Craftables", kTiers[0]);
+        for (const char* tier : kTiers) player.TapText(tier, "Craftables");
+    });
 }
 
 /// What a player sees of a recipe tree: the picture of each cell with its amount, in screen pixels.

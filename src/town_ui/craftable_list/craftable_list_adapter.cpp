@@ -125,6 +125,10 @@ void CraftableListAdapter::ShowHeader(CraftableItemViewsHolder& row, const std::
     FreshClick(*row.TierBackground).Add(this, [header](CraftableListAdapter& list) {
         UiManager::PlaySound(UiManager::SFXSound::ButtonClick);
         list.OnTierClicked(*header);
+        // The player sees at least the first craftable of a tier that they open.
+        if (IsExpanded(*header)) {
+            list.GlideIntoView(static_cast<int>(list.FindHeader(header->Tier) - list.ShownItems.begin()) + 1);
+        }
     });
 }
 

@@ -101,6 +101,28 @@ TEST_F(RecyclingTest, AGridReflowsWhenItsWidthChanges) {
     EXPECT_EQ(columns(), 5);
 }
 
+TEST_F(RecyclingTest, GlidesJustFarEnoughToShowALineWhole) {
+    NumberList& list = ShowNumbers(100);
+    const ui::ScrollView& scroll = ScrollOf(list);
+    ASSERT_EQ(scroll.Viewport().Height(), 200);
+    // Below 4 dp of padding, with 4 dp between rows: row 0 is 80 high, and row k stands at 44k + 44 up to row 10, which
+    // is 80 high too. Row 11, not yet seen, ends at 608, so row 9 is the first that can be at the top, at 436, with it
+    // whole in view.
+    struct Glide {
+        int Item;
+        float Offset;
+    };
+    for (const auto [item, offset] : {Glide{11, 436}, {10, 436}, {9, 436}, {3, 172}}) {
+        list.GlideIntoView(item);
+        player.Wait(1);
+        EXPECT_EQ(scroll.Offset().y, offset) << "row " << item;
+    }
+    list.GlideIntoView(60);
+    list.ScrollTo(5);
+    player.Wait(1);
+    EXPECT_EQ(scroll.Offset().y, 264) << "after ScrollTo";
+}
+
 TEST_F(RecyclingTest, ContentPulledPastItsEndSpringsBack) {
     const ui::ScrollView& scroll = ScrollOf(ShowNumbers(20));
     player.Flick(player.PointOf("List"), player.PointOf("List") - Vector2(0, 300));

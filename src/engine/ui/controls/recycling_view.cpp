@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/mask.h"
 
 namespace tavo::ui {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 /// Measuring rows moves the lines below them, which may bring others into view.
 constexpr int kMostSettlingRounds = 8;
 constexpr float kLeastRowHeight = 8;
+/// An edge this near to that of a line, in dp, does not cut it.
+constexpr float kCutTolerance = 0.5f;
 
 }  // namespace
 
@@ -25,6 +28,12 @@ void RecyclingView::Refresh() {
 
 void RecyclingView::ScrollTo(int itemIndex, float viewPosition, float itemPivot) {
     target_ = {itemIndex, viewPosition, itemPivot};
+    revealed_.reset();
+    if (IsRunning()) Update();
+}
+
+void RecyclingView::GlideIntoView(int itemIndex) {
+    revealed_ = itemIndex;
     if (IsRunning()) Update();
 }
 
@@ -51,6 +60,8 @@ void RecyclingView::Update() {
         }
         target_.reset();
         PlaceRows();
+        if (revealed_ && !stale_) GlideToReveal();
+        if (WholeLinesAtRest) RestOnWholeLines();
     }
     updating_ = false;
 }
@@ -104,7 +115,9 @@ bool RecyclingView::ShowLinesInView() {
 
     const bool unmeasured = usualHeight_ == 0;
     const int first = unmeasured ? 0 : LineAt(scroll.Offset().y);
-    const int last = unmeasured ? 0 : LineAt(scroll.Offset().y + scroll.Viewport().Height());
+    int last = unmeasured ? 0 : LineAt(scroll.Offset().y + scroll.Viewport().Height());
+    // The line to be glided to is measured before the glide, so that it ends where the line does.
+    if (revealed_ && !unmeasured) last = std::max(last, std::clamp(*revealed_, 0, count_ - 1) / columns_);
     // The topmost row that the player already sees stays still while the ones above it are measured.
     const int anchor = shown_.empty() ? first : std::clamp(shown_.front()->ItemIndex / columns_, first, last);
     KeepOnly(first * columns_, (last + 1) * columns_);
@@ -176,6 +189,77 @@ void RecyclingView::PlaceRows() const {
         if (holder->Object().SiblingIndex() != sibling) holder->Object().SetSiblingIndex(sibling);
         ++sibling;
     }
+}
+
+void RecyclingView::GlideToReveal() {
+    const int item = *std::exchange(revealed_, std::nullopt);
+    if (count_ == 0) return;
+    ScrollView& scroll = Scroll();
+    const auto line = static_cast<size_t>(std::clamp(item, 0, count_ - 1) / columns_);
+    const float top = scroll.Offset().y;
+    const float height = scroll.Viewport().Height();
+    const float end = tops_[line + 1] - Spacing;
+    float to = top;
+    if (tops_[line] < top - kCutTolerance) {
+        to = tops_[line] - Padding.Top;
+    } else if (end > top + height + kCutTolerance) {
+        // The nearest place for a line at the top that shows this one down to its end; a line taller than the view
+        // shows its top.
+        to = tops_[line] - Padding.Top;
+        for (size_t above = 0; above < line; ++above) {
+            if (tops_[above] - Padding.Top + height + kCutTolerance >= end) {
+                to = tops_[above] - Padding.Top;
+                break;
+            }
+        }
+    }
+    if (to != top) scroll.GlideTo({scroll.Offset().x, to});
+}
+
+void RecyclingView::RestOnWholeLines() {
+    ScrollView& scroll = Scroll();
+    bool still = scroll.IsAtRest();
+    if (still && std::exchange(moving_, false) && count_ > 0) {
+        scroll.GlideTo({scroll.Offset().x, NearestLineStart(scroll.Offset().y)});
+        still = scroll.IsAtRest();
+    }
+    moving_ = moving_ || !still;
+    ClipToWholeLines(still);
+}
+
+float RecyclingView::NearestLineStart(float offset) const {
+    const float end = Scroll().MaxOffset().y;
+    float nearest = end;
+    // A line stands as far below the top as the first one does at the start.
+    for (size_t line = 0; line + 1 < tops_.size() && tops_[line] - Padding.Top < end; ++line) {
+        const float start = tops_[line] - Padding.Top;
+        if (std::abs(start - offset) < std::abs(nearest - offset)) nearest = start;
+    }
+    return nearest;
+}
+
+void RecyclingView::ClipToWholeLines(bool still) const {
+    auto* mask = Scroll().Viewport().Object().Get<Mask>();
+    if (!mask) return;
+    Insets margins;
+    const float top = Scroll().Offset().y;
+    const float height = Scroll().Viewport().Height();
+    const float bottom = top + height;
+    if (still && count_ > 0) {
+        // Each line reaches down to the spacing below it; a cut in the spacing cuts nothing.
+        const auto endOf = [this](int line) { return tops_[static_cast<size_t>(line) + 1] - Spacing; };
+        const int first = LineAt(top);
+        const int last = LineAt(bottom);
+        if (top > tops_[static_cast<size_t>(first)] + kCutTolerance && top < endOf(first) - kCutTolerance) {
+            margins.Top = endOf(first) - top;
+        }
+        if (bottom > tops_[static_cast<size_t>(last)] + kCutTolerance && bottom < endOf(last) - kCutTolerance) {
+            margins.Bottom = bottom - tops_[static_cast<size_t>(last)];
+        }
+        // A view too short for a whole line shows what it can.
+        if (margins.Top + margins.Bottom >= height) margins = {};
+    }
+    if (mask->Margins != margins) mask->Margins = margins;
 }
 
 }  // namespace tavo::ui

@@ -29,6 +29,9 @@ public:
     /// Above 0 it is a grid, of as many columns as fit at this width, widened to fill the view.
     float MinCellWidth = 0;
     Ref<SceneObject> ShownWhenEmpty;
+    /// A list that stands still shows only whole lines: moved by the player, it comes to rest with a line at its top,
+    /// and its view hides what an edge would cut. For lines of unlike heights, which no height of a view suits.
+    bool WholeLinesAtRest = false;
 
     virtual int ItemCount() const = 0;
 
@@ -39,6 +42,9 @@ public:
     /// Puts the point `itemPivot` of an item at the point `viewPosition` of the view, as far as the ends allow. Both
     /// are fractions from the top.
     void ScrollTo(int itemIndex, float viewPosition = 0, float itemPivot = 0);
+    /// Glides just far enough that the item's line is whole in view, with a line at the top, if it is not; a later
+    /// ScrollTo overrides it.
+    void GlideIntoView(int itemIndex);
 
     void OnEnable() override;
     void OnAfterFrame() override;
@@ -71,6 +77,12 @@ private:
     float Show(int itemIndex, bool refill);
     ViewsHolder& TakeHolder(int itemIndex);
     void PlaceRows() const;
+    void GlideToReveal();
+    void RestOnWholeLines();
+    /// The offset nearest to `offset` that has a line at the top, or the end.
+    float NearestLineStart(float offset) const;
+    /// Hides the parts of lines that the edges cut, while `still`.
+    void ClipToWholeLines(bool still) const;
 
     std::vector<Ref<ViewsHolder>> shown_;
     std::vector<Ref<ViewsHolder>> spare_;
@@ -84,7 +96,9 @@ private:
     bool stale_ = true;
     bool unfilled_ = false;  ///< The shown rows have been recycled in place.
     bool updating_ = false;
+    bool moving_ = false;  ///< Since it was last at rest.
     std::optional<Target> target_;
+    std::optional<int> revealed_;  ///< The item that GlideIntoView asked for, until it is measured.
 };
 
 }  // namespace tavo::ui

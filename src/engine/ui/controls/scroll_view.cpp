@@ -11,6 +11,7 @@ constexpr float kSpeedKeptPerSecond = 0.1f;
 constexpr float kRestingSpeed = 4;
 constexpr float kSpeedResponse = 20;  ///< How fast the measured speed follows the finger, per second.
 constexpr float kSpringRate = 14;
+constexpr float kGlideRate = 16;
 constexpr float kBrakeRate = 40;
 constexpr float kMostOverscroll = 90;
 constexpr float kRestingOverscroll = 0.25f;
@@ -29,6 +30,7 @@ Vector2 ScrollView::MaxOffset() const {
 
 void ScrollView::SetOffset(Vector2 offset) {
     velocity_ = {0, 0};
+    glide_.reset();
     pulledTo_ = lastOffset_ = Clamped(offset);
     MoveContent(pulledTo_);
 }
@@ -37,6 +39,17 @@ void ScrollView::Shift(Vector2 distance) {
     pulledTo_ += distance;
     lastOffset_ += distance;
     MoveContent(Offset() + distance);
+    if (glide_) *glide_ += distance;
+}
+
+void ScrollView::GlideTo(Vector2 offset) {
+    velocity_ = {0, 0};
+    glide_ = Clamped(offset);
+    if (*glide_ == Offset()) glide_.reset();
+}
+
+bool ScrollView::IsAtRest() const {
+    return !finger_ && !glide_ && velocity_ == Vector2(0) && Clamped(Offset()) == Offset();
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float position) {
@@ -58,10 +71,13 @@ void ScrollView::OnAfterFrame() {
 void ScrollView::OnDisable() {
     finger_.reset();
     velocity_ = {0, 0};
+    glide_.reset();
 }
 
 void ScrollView::OnDragPossible(const PointerEvent&) {
-    if (!finger_) velocity_ = {0, 0};
+    if (finger_) return;
+    velocity_ = {0, 0};
+    glide_.reset();
 }
 
 bool ScrollView::AcceptsDrag(const PointerEvent& event) {
@@ -71,6 +87,7 @@ bool ScrollView::AcceptsDrag(const PointerEvent& event) {
 void ScrollView::OnDragBegin(const PointerEvent& event) {
     if (finger_ || !Content) return;
     finger_ = event.FingerId;
+    glide_.reset();
     pulledTo_ = lastOffset_ = Offset();
 }
 
@@ -98,6 +115,12 @@ void ScrollView::MoveContent(Vector2 offset) const {
 }
 
 void ScrollView::Coast(float seconds) {
+    if (glide_) {
+        const Vector2 left = (Offset() - *glide_) * std::exp(-kGlideRate * seconds);
+        MoveContent(glm::length(left) < kRestingOverscroll ? *glide_ : *glide_ + left);
+        if (Offset() == *glide_) glide_.reset();
+        return;
+    }
     Vector2 offset = Offset() + velocity_ * seconds;
     const Vector2 within = Clamped(offset);
     for (const Axis axis : kAxes) {

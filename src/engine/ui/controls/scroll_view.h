@@ -31,6 +31,11 @@ public:
     /// Moves the content without disturbing a drag or coasting, for when what lies above the view changes size.
     void Shift(Vector2 distance);
 
+    /// Eases the content to `offset`, clamped; a finger or SetOffset stops it on the way.
+    void GlideTo(Vector2 offset);
+    /// No finger holds the content, and it neither coasts, glides nor springs back from an end.
+    bool IsAtRest() const;
+
     /// 1 at the top and 0 at the bottom.
     void SetVerticalNormalizedPosition(float position);
 
@@ -54,6 +59,7 @@ private:
     Vector2 pulledTo_{0};  ///< Where the drag would have the content if its ends did not resist.
     Vector2 lastOffset_{0};
     Vector2 velocity_{0};  ///< In dp a second.
+    std::optional<Vector2> glide_;
 };
 
 }  // namespace tavo::ui

@@ -55,7 +55,10 @@ Node PictureAndFrame(Vector2 anchor, Vector2 offset) {
 
 Node CraftableList(std::string name) {
     const Node row = Group("Row", {CraftableView(), TierView().Hidden()}).Height(kCraftableRowHeight);
-    return ListOf<CraftableListAdapter>(std::move(name), row).On(Backing::Inset);
+    // Headers are lower than craftables, so the list's view ends on whole rows only by hiding the cut ones.
+    return ListOf<CraftableListAdapter>(std::move(name), row)
+        .With<CraftableListAdapter>([](CraftableListAdapter& list) { list.WholeLinesAtRest = true; })
+        .On(Backing::Inset);
 }
 
 }  // namespace tavo
