@@ -65,9 +65,14 @@ class Overflow : public test::EitherWayUp {
 protected:
     static const IngameUiLayout& Widgets() { return UiManager::Instance()->Widgets(); }
 
-    void OpenWorkshop() {
-        EnterTown();
-        if (!IsUpright()) player.Tap("Buttons/Crafting");
+    /// The order pop-up of a plank, with its list of amounts open.
+    void OpenAmountList() {
+        OpenWorkshop();
+        player.ScrollToText("Craftables", "Tier 1");
+        player.TapText("Tier 1", "Craftables");
+        player.TapText("Plank", "Craftables");
+        player.TapText("Craft", "Diagram");
+        player.Tap("AmountDropDown");
     }
 
     /// Runs `check` at each size, those of the game's own orientation first, and comes back to the first.
@@ -113,12 +118,7 @@ protected:
 TAVO_PLAY_EITHER_WAY_UP(Overflow);
 
 TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
-    OpenWorkshop();
-    player.ScrollToText("Craftables", "Tier 1");
-    player.TapText("Tier 1", "Craftables");
-    player.TapText("Plank", "Craftables");
-    player.TapText("Craft", "Diagram");
-    player.Tap("AmountDropDown");
+    OpenAmountList();
     int sizes = 0;
     AtEachSize([&](const std::string& size) {
         // The other layout shows the workshop without the pop-up.
@@ -154,12 +154,7 @@ TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
 
 TEST_P(Overflow, StockCountsStayInsideTheirFrames) {
     Prepare(server::MakeRich);
-    OpenWorkshop();
-    player.ScrollToText("Craftables", "Tier 1");
-    player.TapText("Tier 1", "Craftables");
-    player.TapText("Plank", "Craftables");
-    player.TapText("Craft", "Diagram");
-    player.Tap("AmountDropDown");
+    OpenAmountList();
     player.TapText("x50");
     player.Tap("OrderConfirmation/Button Accept");
     player.WaitForText("Orders: 1/3");

@@ -20,11 +20,6 @@ class Workshop : public test::EitherWayUp {
 protected:
     static const IngameUiLayout& Widgets() { return UiManager::Instance()->Widgets(); }
 
-    void OpenWorkshop() {
-        EnterTown();
-        if (!IsUpright()) player.Tap("Buttons/Crafting");
-    }
-
     void Choose(std::string_view text) {
         player.ScrollToText("Craftables", text);
         player.TapText(text, "Craftables");

@@ -18,6 +18,12 @@ protected:
     /// The one that the game starts in: "Landscape" or "Portrait".
     static const std::string& Orientation() { return GetParam(); }
     static bool IsUpright() { return Orientation() == "Portrait"; }
+
+    /// Enters the town with the workshop showing; upright it is the panel that shows when no other does.
+    void OpenWorkshop() {
+        EnterTown();
+        if (!IsUpright()) player.Tap("Buttons/Crafting");
+    }
 };
 
 }  // namespace tavo::test
