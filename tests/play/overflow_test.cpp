@@ -357,8 +357,30 @@ std::vector<ShownCell> CellsOf(const Lorvane::TreeDiagram& diagram) {
     return cells;
 }
 
+/// Each shown name of a cell with the line that its letters cross.
+std::vector<std::pair<std::string, Rect>> NamesOverLinks(const Lorvane::TreeDiagram& diagram) {
+    std::vector<Rect> links;
+    std::vector<const ui::Text*> names;
+    for (const auto& column : diagram.layerList) {
+        for (const auto& cell : column->itemList) {
+            for (const Ref<SceneObject>& link : {cell->front, cell->rear, cell->front_up, cell->front_down}) {
+                if (link && link->IsActive()) links.push_back(test::ShownRect(*link));
+            }
+            if (cell->nameText && cell->nameText->Object().IsActive()) names.push_back(cell->nameText.Get());
+        }
+    }
+    std::vector<std::pair<std::string, Rect>> crossed;
+    for (const ui::Text* name : names) {
+        const Rect ink = name->Area().LocalToScreen(name->TextRect());
+        for (const Rect& link : links) {
+            if (!link.IsEmpty() && ink.Overlaps(link)) crossed.emplace_back(name->GetText(), link);
+        }
+    }
+    return crossed;
+}
+
 /// A tree that its view can hold shows whole. One that it cannot shows its result with the ingredient next to it and
-/// cuts no cell in half at the edges; the switch between the forms lies over no cell.
+/// cuts no cell in half at the edges; the switch between the forms lies over no cell, and no name over a line.
 TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOverNoCell) {
     constexpr int kCartId = 18;
     constexpr int kBoatId = 20;
@@ -403,6 +425,9 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
                              (cell.Picture.Min.y < view.Min.y && cell.Picture.Max.y > view.Min.y))
                     << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is cut by the view at "
                     << Describe(view);
+            }
+            for (const auto& [name, link] : NamesOverLinks(diagram)) {
+                ADD_FAILURE() << what << ": \"" << name << "\" crosses a line at " << Describe(link);
             }
             player.Screenshot(
                 fmt::format("tree_{}_{}_{}-{}", id, full ? "full" : "short", IsUpright() ? "p" : "l", size));

@@ -51,12 +51,12 @@ Node CellTag(std::string name, std::string sprite, std::string text) {
 
 Node CellButton(TreeDiagramItem& cell) {
     const ui::Insets aboveTag{6, 4, 6, 8};
+    // Two lines under the picture rather than one that reaches the lines between the columns.
     const Node name = Label("Name", "", Style::HudSmall)
                           .TextSize(13)
-                          .OneLine()
-                          .Centred()
-                          .Size(84, 16)
-                          .At(ui::kBottom, {0, -32})
+                          .Align(ui::kTop)
+                          .Size(kItemCellSize.x - 4, 32)
+                          .At(ui::kBottom, {0, -48})
                           .Bind(cell.nameText);
     return Art("Button", "skin/slot")
         .Size(theme::kTouch)
