@@ -380,7 +380,8 @@ std::vector<std::pair<std::string, Rect>> NamesOverLinks(const Lorvane::TreeDiag
 }
 
 /// A tree that its view can hold shows whole. One that it cannot shows its result with the ingredient next to it and
-/// cuts no cell in half at the edges; the switch between the forms lies over no cell, and no name over a line.
+/// cuts no cell in half at the edges; the switch between the forms lies over no cell, and no name over a line. So it
+/// stays when the window changes size.
 TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOverNoCell) {
     constexpr int kCartId = 18;
     constexpr int kBoatId = 20;
@@ -400,8 +401,8 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
         open();
         if (Widgets().ShortBlueprintsToggle->IsOn() == full) player.Tap("ShortBlueprints");
         AtEachSize([&](const std::string& size) {
+            // Opened at the first size, and moved by the player at each: a change of size places it again.
             if (!player.SeesWidget("Diagram")) return;
-            open();
             const Lorvane::TreeDiagram& diagram =
                 *(KeshServer::Utilities::IsLandscape() ? drawer.CraftingDiagram : drawer.PCraftingDiagram);
             const Rect view = diagram.Object().Get<ui::Mask>()->ScreenClip();

@@ -50,9 +50,9 @@ float WholeCellsShift(const std::vector<Rect>& pictures, const Rect& view, int a
 
 /// A small tree is centred, and a large one keeps the corner with its root in view. When a large one's far cells would
 /// be cut by the edge of the view, it moves towards that corner, by no more than the root's own margin allows.
-void ShowFromTheRoot(const TreeDiagram& diagram) {
+/// Gives the size of the view that it was placed in.
+Vector2 PlaceFromTheRoot(const TreeDiagram& diagram) {
     ui::Rectangle& container = *diagram.layerContainer;
-    KeshServer::Utilities::ReverseChildren(container.Object());
     // The panel may have opened in this very frame.
     ui::FlushLayout();
     const Vector2 room = container.Parent()->Size();
@@ -64,7 +64,7 @@ void ShowFromTheRoot(const TreeDiagram& diagram) {
     auto* mask = container.Parent()->Object().Get<ui::Mask>();
     if (mask) mask->Margins = {};
     const std::vector<Rect> pictures = CellPictures(diagram);
-    if (pictures.empty()) return;
+    if (pictures.empty()) return room;
     const Rect view = container.Parent()->ScreenRect();
     const float pixelsPerUnit = view.Width() / room.x;
     Vector2 shift{0, 0};
@@ -76,7 +76,7 @@ void ShowFromTheRoot(const TreeDiagram& diagram) {
     container.Place(pivot, shift / pixelsPerUnit, size);
 
     // Cells lie almost edge to edge down a column, so the bottom of the view is raised above those it would cut.
-    if (!mask || pivot.y < 1) return;
+    if (!mask || pivot.y < 1) return room;
     float bottom = view.Min.y;
     for (const Rect& picture : pictures) {
         const float low = picture.Min.y + shift.y;
@@ -84,6 +84,7 @@ void ShowFromTheRoot(const TreeDiagram& diagram) {
         if (low < view.Min.y && high > view.Min.y) bottom = std::max(bottom, high);
     }
     mask->Margins.Bottom = (bottom - view.Min.y) / pixelsPerUnit;
+    return room;
 }
 
 /// Lets the whole view show again, as an empty diagram's hint needs.
@@ -94,7 +95,25 @@ void ShowAllOfTheView(const TreeDiagram& diagram) {
 }  // namespace
 
 void CraftUiDrawer::OnCreate() {
-    for (TreeDiagram* diagram : Diagrams()) diagram->Drawn.Add(diagram, ShowFromTheRoot);
+    for (size_t index = 0; index < Diagrams().size(); ++index) {
+        Diagrams()[index]->Drawn.Add(this, [index](CraftUiDrawer& drawer) {
+            const TreeDiagram& diagram = *drawer.Diagrams()[index];
+            // The columns are made from the root outwards, and the root stands at the right end.
+            KeshServer::Utilities::ReverseChildren(diagram.layerContainer->Object());
+            drawer.m_placedIn[index] = PlaceFromTheRoot(diagram);
+        });
+    }
+}
+
+void CraftUiDrawer::OnAfterFrame() {
+    // A tree is placed again as it opened when its view changes size, as it does with the window.
+    for (size_t index = 0; index < Diagrams().size(); ++index) {
+        const TreeDiagram& diagram = *Diagrams()[index];
+        if (m_series.empty() || diagram.layerList.empty() || !diagram.Object().IsActive()) continue;
+        if (diagram.layerContainer->Parent()->Size() != m_placedIn[index]) {
+            m_placedIn[index] = PlaceFromTheRoot(diagram);
+        }
+    }
 }
 
 void CraftUiDrawer::DrawCraftingDiagram(const KeshServer::CraftableItem& item,

@@ -25,11 +25,13 @@ public:
 
     void OnCreate() override;
     void OnFirstActive() override { Clear(); }
+    void OnAfterFrame() override;
 
 private:
     std::array<Lorvane::TreeDiagram*, 2> Diagrams() const { return {CraftingDiagram.Get(), PCraftingDiagram.Get()}; }
 
     std::vector<Lorvane::Series> m_series;  ///< The diagrams share its nodes.
+    std::array<Vector2, 2> m_placedIn{};    ///< The size of each diagram's view when its tree was placed.
 };
 
 }  // namespace tavo
