@@ -36,13 +36,24 @@ std::string InLayout(std::string_view path) {
     return fmt::format("{}/{}", Screen::Size().x > Screen::Size().y ? "Landscape" : "Portrait", path);
 }
 
+/// The first shown object at `path`, or none.
+const SceneObject* FirstShown(std::string_view path) {
+    for (const SceneObject* object : test::ObjectsAt(path)) {
+        if (object->IsActive() && !test::ShownRect(*object).IsEmpty()) return object;
+    }
+    return nullptr;
+}
+
 /// The box around what shows of the first shown object at `path`; empty when none shows.
 Rect Shown(std::string_view path) {
-    for (const SceneObject* object : test::ObjectsAt(path)) {
-        if (!object->IsActive()) continue;
-        if (const Rect box = test::ShownRect(*object); !box.IsEmpty()) return box;
-    }
-    return {};
+    const SceneObject* object = FirstShown(path);
+    return object ? test::ShownRect(*object) : Rect{};
+}
+
+/// What shows of it, a box for each picture and text: a panel's ribbon and close button stand out of its frame.
+std::vector<Rect> ShapeOf(std::string_view path) {
+    const SceneObject* object = FirstShown(path);
+    return object ? test::ShownRects(*object) : std::vector<Rect>{};
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -50,19 +61,39 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both.Width() > 0.5f && both.Height() > 0.5f;
 }
 
-bool Covers(const Rect& outer, const Rect& inner) {
-    constexpr float kSlack = 0.5f;
-    return glm::all(glm::lessThanEqual(outer.Min, inner.Min + kSlack)) &&
-           glm::all(glm::greaterThanEqual(outer.Max, inner.Max - kSlack));
+/// Of the points spread over what `shape` shows, how many lie under `cover`, and how many there are. The HUD's
+/// buttons, bars and badges are round or have round ends, so the points lie within the oval that each box holds.
+std::pair<int, int> PointsUnder(const std::vector<Rect>& cover, const std::vector<Rect>& shape) {
+    constexpr int kAcross = 12;
+    constexpr float kInset = 1;
+    int under = 0;
+    int all = 0;
+    for (const Rect& part : shape) {
+        const Rect inner = ui::Insets::All(kInset).Shrink(part);
+        if (inner.Width() <= 0 || inner.Height() <= 0) continue;
+        for (int row = 0; row <= kAcross; ++row) {
+            for (int column = 0; column <= kAcross; ++column) {
+                const Vector2 share = Vector2(column, row) / static_cast<float>(kAcross);
+                if (glm::length(share - 0.5f) > 0.5f) continue;
+                const Vector2 point = inner.Min + inner.Size() * share;
+                ++all;
+                if (std::ranges::any_of(cover, [&](const Rect& box) { return box.Contains(point); })) ++under;
+            }
+        }
+    }
+    return {under, all};
 }
 
-/// A line for each HUD control that `box` lies partly over.
-Faults PartlyCovered(std::string_view what, const Rect& box) {
+/// A line for each HUD control that what `shape` shows lies partly over.
+Faults PartlyCovered(std::string_view what, const std::vector<Rect>& shape) {
     Faults faults;
+    Rect box;
+    for (const Rect& part : shape) box = box.IsEmpty() ? part : box.Union(part);
     for (const char* control : kHudControls) {
-        const Rect hud = Shown(InLayout(control));
-        if (hud.IsEmpty() || !Overlap(box, hud) || Covers(box, hud)) continue;
-        faults.push_back(fmt::format("{} {} lies partly over {} {}", what, Describe(box), control, Describe(hud)));
+        const auto [under, all] = PointsUnder(shape, ShapeOf(InLayout(control)));
+        if (under == 0 || under == all) continue;
+        faults.push_back(fmt::format("{} {} lies over {} of {} points of {} {}", what, Describe(box), under, all,
+                                     control, Describe(Shown(InLayout(control)))));
     }
     return faults;
 }
@@ -120,7 +151,7 @@ protected:
                 faults.push_back(fmt::format("{} does not show", panel));
                 continue;
             }
-            std::ranges::move(PartlyCovered(panel, box), std::back_inserter(faults));
+            std::ranges::move(PartlyCovered(panel, ShapeOf(panel)), std::back_inserter(faults));
         }
         return faults;
     }
@@ -164,9 +195,11 @@ protected:
         player.Wait(0.3f);
     }
 
-    /// Opens a panel from the HUD in the layout that shows, unless it is open already.
-    void Open(const std::string& button, const std::string& panel) {
+    /// Opens a panel from the HUD in the layout that shows, unless it is open already; a button in a drawer after
+    /// the drawer's.
+    void Open(const std::string& button, const std::string& panel, const char* drawer = nullptr) {
         if (!Shown(InLayout(panel + "/PopUp")).IsEmpty()) return;
+        if (drawer) player.Tap(InLayout(drawer));
         player.Tap(InLayout(button));
     }
 };
@@ -212,8 +245,9 @@ TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
         const char* Name;
         const char* Button;
         const char* Panel;
+        const char* Drawer = nullptr;
     };
-    for (const auto& [name, button, panel] : {
+    for (const auto& [name, button, panel, drawer] : {
              Case{"builder", "Buttons/Build", "BuilderPanel"},
              {"workshop", "Buttons/Crafting", "Workshop"},
              {"quests", "Buttons/Quests", "QuestPanel"},
@@ -221,12 +255,13 @@ TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
              {"store", "Buttons/Shop", "StorePanel"},
              {"settings", "Buttons/Settings", "SettingsPanel"},
              {"profile", "Buttons/Player/Profile", "ProfilePanel"},
+             {"leaderboard", "Drawer/Leaderboard", "LeaderboardPanel", "Buttons/Social"},
          }) {
         const std::string popUp = std::string(panel) + "/PopUp";
-        EXPECT_THAT(
-            AtEverySize(
-                fmt::format("clear-{}", name), [&] { Open(button, panel); }, [&] { return Clear({InLayout(popUp)}); }),
-            IsEmpty());
+        EXPECT_THAT(AtEverySize(
+                        fmt::format("clear-{}", name), [&] { Open(button, panel, drawer); },
+                        [&] { return Clear({InLayout(popUp)}); }),
+                    IsEmpty());
         UiManager::Instance()->CloseAll(GamePanel::None);
         player.Turn();
         UiManager::Instance()->CloseAll(GamePanel::None);

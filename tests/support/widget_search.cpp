@@ -153,6 +153,14 @@ Rect ShownRect(const SceneObject& object) {
     return box;
 }
 
+std::vector<Rect> ShownRects(const SceneObject& object) {
+    std::vector<Rect> boxes;
+    for (const auto& [graphic, place] : ShownGraphics()) {
+        if (graphic->Object().IsWithin(object)) boxes.push_back(place);
+    }
+    return boxes;
+}
+
 Aim AimAt(const std::vector<SceneObject*>& candidates) {
     for (const SceneObject* candidate : candidates) {
         if (Aim aim = AimAtOne(*candidate); aim.Problem.empty()) return aim;

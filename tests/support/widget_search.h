@@ -28,6 +28,8 @@ std::vector<std::string> ShownTexts(const SceneObject* root = nullptr);
 
 /// The box around what is seen or can be touched at and below `object`; empty when that is nothing.
 Rect ShownRect(const SceneObject& object);
+/// What is seen or can be touched at and below `object`, a box for each picture and text.
+std::vector<Rect> ShownRects(const SceneObject& object);
 
 /// A box in screen pixels as a test's message gives it: "(x0, y0)-(x1, y1)".
 std::string Describe(const Rect& box);

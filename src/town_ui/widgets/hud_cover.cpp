@@ -15,29 +15,43 @@ struct OpenCovers {
     std::vector<Ref<HudCover>> Covers;
 };
 
-/// The box around what `control` draws, captions and badges that hang out of it included.
-Rect DrawnBox(const SceneObject& control) {
-    Rect box;
+constexpr float kSlack = 0.5f;
+
+/// The box of each picture and text that `control` draws, captions and badges that hang out of it included.
+std::vector<Rect> DrawnParts(const SceneObject& control) {
+    std::vector<Rect> parts;
     for (const ui::Graphic* graphic : control.GetAllInChildren<ui::Graphic>()) {
-        const Rect place = graphic->Area().ScreenRect();
-        if (!place.IsEmpty()) box = box.IsEmpty() ? place : box.Union(place);
+        if (const Rect place = graphic->Area().ScreenRect(); !place.IsEmpty()) parts.push_back(place);
     }
-    return box;
+    return parts;
 }
 
-bool CoversInPart(const Rect& cover, const Rect& control) {
-    constexpr float kSlack = 0.5f;
-    const Rect both = cover.Intersection(control);
-    if (both.Width() <= kSlack || both.Height() <= kSlack) return false;
-    return glm::any(glm::greaterThan(cover.Min, control.Min + kSlack)) ||
-           glm::any(glm::lessThan(cover.Max, control.Max - kSlack));
+bool Overlaps(const Rect& cover, const Rect& part) {
+    const Rect both = cover.Intersection(part);
+    return both.Width() > kSlack && both.Height() > kSlack;
+}
+
+bool Holds(const Rect& cover, const Rect& part) {
+    return glm::all(glm::lessThanEqual(cover.Min, part.Min + kSlack)) &&
+           glm::all(glm::greaterThanEqual(cover.Max, part.Max - kSlack));
+}
+
+/// Whether the dialogs lie over some of what the control draws but not over all of it. A part that only several of
+/// them cover together counts as cut: hiding it then changes nothing that is seen.
+bool CutBy(std::span<const Rect> dialogs, std::span<const Rect> parts) {
+    const auto covered = [&](const Rect& part) {
+        return std::ranges::any_of(dialogs, [&](const Rect& dialog) { return Holds(dialog, part); });
+    };
+    const auto touched = [&](const Rect& part) {
+        return std::ranges::any_of(dialogs, [&](const Rect& dialog) { return Overlaps(dialog, part); });
+    };
+    return std::ranges::any_of(parts, touched) && !std::ranges::all_of(parts, covered);
 }
 
 void GiveWay(SceneObject& control, std::span<const Rect> dialogs) {
     auto& group = control.GetOrAdd<ui::FadeGroup>();
-    // A hidden control draws nothing, so its box is measured with the fade undone.
-    const Rect box = DrawnBox(control);
-    const bool cut = std::ranges::any_of(dialogs, [&](const Rect& dialog) { return CoversInPart(dialog, box); });
+    // A hidden control draws nothing, so its parts are measured with the fade undone.
+    const bool cut = CutBy(dialogs, DrawnParts(control));
     group.Alpha = cut ? 0 : 1;
     group.BlocksTouches = !cut;
     group.Interactable = !cut;
@@ -58,12 +72,10 @@ std::vector<Rect> HudCover::OpenDialogs() {
     std::vector<Rect> dialogs;
     for (const Ref<HudCover>& cover : EngineState<OpenCovers>().Covers) {
         if (!cover || !cover->Dialog) continue;
-        // The ribbon and the close button stand out of the frame.
-        Rect box = cover->Dialog->ScreenRect();
+        dialogs.push_back(cover->Dialog->ScreenRect());
         for (SceneObject* part : cover->Dialog->Object().Children()) {
-            if (part->IsActive()) box = box.Union(ui::Rectangle::Of(*part).ScreenRect());
+            if (part->IsActive()) dialogs.push_back(ui::Rectangle::Of(*part).ScreenRect());
         }
-        dialogs.push_back(box);
     }
     return dialogs;
 }

@@ -20,7 +20,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The boxes on the screen of the dialogs of the open covers, with what stands out of their frames.
+    /// The boxes on the screen of the dialogs of the open covers, each frame and each part of it apart: what stands
+    /// out of a frame, as its title and its close button do, leaves the room beside it uncovered.
     static std::vector<Rect> OpenDialogs();
 };
 
