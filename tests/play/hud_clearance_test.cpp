@@ -13,6 +13,7 @@
 #include "town/buildings/buildings_manager.h"
 #include "town/quests/quest_placement_behaviour.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/hud_cover.h"
 
 namespace tavo {
 namespace {
@@ -84,14 +85,28 @@ std::pair<int, int> PointsUnder(const std::vector<Rect>& cover, const std::vecto
     return {under, all};
 }
 
-/// A line for each HUD control that what `shape` shows lies partly over.
+/// What the open panels that dim the town show of their dialogs.
+std::vector<Rect> OpenDialogShapes() {
+    std::vector<Rect> shapes;
+    for (const HudCover* cover : FindComponents<HudCover>()) {
+        if (!cover->IsEnabled() || !cover->Object().IsActive() || !cover->Dialog) continue;
+        std::ranges::move(test::ShownRects(cover->Dialog->Object()), std::back_inserter(shapes));
+    }
+    return shapes;
+}
+
+/// A line for each HUD control that what `shape` shows lies partly over. A pop-up may lie over a control that the
+/// panel below it hides whole.
 Faults PartlyCovered(std::string_view what, const std::vector<Rect>& shape) {
     Faults faults;
     Rect box;
     for (const Rect& part : shape) box = box.IsEmpty() ? part : box.Union(part);
+    std::vector<Rect> covers = OpenDialogShapes();
+    covers.insert(covers.end(), shape.begin(), shape.end());
     for (const char* control : kHudControls) {
-        const auto [under, all] = PointsUnder(shape, ShapeOf(InLayout(control)));
-        if (under == 0 || under == all) continue;
+        const std::vector<Rect> hud = ShapeOf(InLayout(control));
+        const auto [under, all] = PointsUnder(covers, hud);
+        if (PointsUnder(shape, hud).first == 0 || under == all) continue;
         faults.push_back(fmt::format("{} {} lies over {} of {} points of {} {}", what, Describe(box), under, all,
                                      control, Describe(Shown(InLayout(control)))));
     }
@@ -195,12 +210,13 @@ protected:
         player.Wait(0.3f);
     }
 
-    /// Opens a panel from the HUD in the layout that shows, unless it is open already; a button in a drawer after
-    /// the drawer's.
-    void Open(const std::string& button, const std::string& panel, const char* drawer = nullptr) {
-        if (!Shown(InLayout(panel + "/PopUp")).IsEmpty()) return;
-        if (drawer) player.Tap(InLayout(drawer));
-        player.Tap(InLayout(button));
+    /// Opens a panel or a pop-up by its buttons in the layout that shows, unless it is open already. Of the buttons
+    /// that lead to the last, those that an open panel hides are passed by.
+    void Open(const std::vector<std::string>& buttons, const std::string& dialog) {
+        if (!Shown(InLayout(dialog)).IsEmpty()) return;
+        for (const std::string& button : buttons) {
+            if (&button == &buttons.back() || player.CanTap(InLayout(button))) player.Tap(InLayout(button));
+        }
     }
 };
 
@@ -243,24 +259,26 @@ TEST_F(HudClearance, ThePlacementControlsLeaveTheBuildingAndTheHudInView) {
 TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
     struct Case {
         const char* Name;
-        const char* Button;
-        const char* Panel;
-        const char* Drawer = nullptr;
+        std::vector<std::string> Buttons;
+        const char* Dialog;
     };
-    for (const auto& [name, button, panel, drawer] : {
-             Case{"builder", "Buttons/Build", "BuilderPanel"},
-             {"workshop", "Buttons/Crafting", "Workshop"},
-             {"quests", "Buttons/Quests", "QuestPanel"},
-             {"market", "Buttons/Market", "AHPanel"},
-             {"store", "Buttons/Shop", "StorePanel"},
-             {"settings", "Buttons/Settings", "SettingsPanel"},
-             {"profile", "Buttons/Player/Profile", "ProfilePanel"},
-             {"leaderboard", "Drawer/Leaderboard", "LeaderboardPanel", "Buttons/Social"},
+    for (const auto& [name, buttons, dialog] : {
+             Case{"builder", {"Buttons/Build"}, "BuilderPanel/PopUp"},
+             {"build-info", {"Buttons/Build", "Building/InfoButton"}, "BuildInfoPanel/MainPanel"},
+             {"workshop", {"Buttons/Crafting"}, "Workshop/PopUp"},
+             {"quests", {"Buttons/Quests"}, "QuestPanel/PopUp"},
+             {"get-item", {"Buttons/Quests", "Orders/ItemHolder/Button"}, "ItemSelect/PopUp"},
+             {"market", {"Buttons/Market"}, "AHPanel/PopUp"},
+             {"store", {"Buttons/Shop"}, "StorePanel/PopUp"},
+             {"settings", {"Buttons/Settings"}, "SettingsPanel/PopUp"},
+             {"profile", {"Buttons/Player/Profile"}, "ProfilePanel/PopUp"},
+             {"avatars", {"Buttons/Player/Profile", "ChangeAvatar"}, "AvatarSelection/PopUp"},
+             {"name", {"Buttons/Player/Profile", "EditName"}, "ChangeName/PopUp"},
+             {"leaderboard", {"Buttons/Social", "Drawer/Leaderboard"}, "LeaderboardPanel/PopUp"},
          }) {
-        const std::string popUp = std::string(panel) + "/PopUp";
         EXPECT_THAT(AtEverySize(
-                        fmt::format("clear-{}", name), [&] { Open(button, panel, drawer); },
-                        [&] { return Clear({InLayout(popUp)}); }),
+                        fmt::format("clear-{}", name), [&] { Open(buttons, dialog); },
+                        [&] { return Clear({InLayout(dialog)}); }),
                     IsEmpty());
         UiManager::Instance()->CloseAll(GamePanel::None);
         player.Turn();

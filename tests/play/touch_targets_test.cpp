@@ -51,6 +51,9 @@ const Screenful kTownScreens[] = {
     {"Shop", Tapping({"Buttons/Shop"})},
     {"Profile", Tapping({"Player/Profile"})},
     {"ChangeName", Tapping({"Player/Profile", "EditName"})},
+    {"AvatarSelection", Tapping({"Player/Profile", "ChangeAvatar"})},
+    {"SearchOrCraft", Tapping({"Buttons/Quests", "Orders/ItemHolder/Button"})},
+    {"MarketSell", Tapping({"Buttons/Market", "SellTab"})},
     {"Leaderboard", Tapping({"Buttons/Social", "Drawer/Leaderboard"})},
     {"Settings", Tapping({"Buttons/Settings"})},
 };

@@ -20,14 +20,17 @@ std::function<void()> TownLayout::Switch(GamePanel panel) const {
     return WeakBind(Ui, [panel](UiManager& manager) { manager.ShowHideWindow(panel); });
 }
 
-Node TownLayout::MainPanel(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
+Node TownLayout::BesideCounters(std::string name, const Node& dialog) const {
     // The ribbon has clearance of its own, so the dialog's room may reach a little under the counters.
     const ui::Insets room = Landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight};
+    return CoversHud(
+        Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}), dialog})
+            .Fill(room));
+}
+
+Node TownLayout::MainPanel(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
     children.push_back(CloseButton().OnClick(Switch(panel)));
-    return CoversHud(Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}),
-                                                Dialog("PopUp", std::move(title), size, std::move(children))})
-                         .Fill(room))
-        .Hidden();
+    return BesideCounters(std::move(name), Dialog("PopUp", std::move(title), size, std::move(children))).Hidden();
 }
 
 Node TownLayout::LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
@@ -40,7 +43,7 @@ Node TownLayout::LowerPanel(std::string name, GamePanel panel, std::string title
 
 Node TownLayout::PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
     children.push_back(CloseButton().OnClick(Switch(panel)));
-    return CoversHud(Modal(std::move(name), {ParchmentDialog("PopUp", std::move(title), size, std::move(children))}))
+    return BesideCounters(std::move(name), ParchmentDialog("PopUp", std::move(title), size, std::move(children)))
         .Hidden();
 }
 

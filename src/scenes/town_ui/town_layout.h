@@ -35,11 +35,16 @@ struct TownLayout {
     /// A MainPanel in landscape. In portrait it is the lower half of the screen, untitled, with 384 x 305 dp of
     /// content.
     kit::Node LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
-    /// A parchment dialog with a close button that dims everything. With a height of 0 it fits its content.
+    /// A parchment dialog with a close button that dims everything, in the room that a MainPanel has. With a height
+    /// of 0 it fits its content.
     kit::Node PopUp(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
     /// A small PopUp that ends in two buttons. They lie directly in its content, where the rules look for them.
     kit::Node Question(std::string name, GamePanel panel, std::string title, kit::Nodes children, const kit::Node& left,
         const kit::Node& right) const;
+
+private:
+    /// `dialog` over a dimmed town, within the room that the counters leave.
+    kit::Node BesideCounters(std::string name, const kit::Node& dialog) const;
 };
 
 }  // namespace tavo

@@ -30,7 +30,8 @@ Node CancelAnswer(const TownLayout& layout, GamePanel panel) {
 }  // namespace
 
 Node AvatarSelectionPopUp(const TownLayout& layout) {
-    const float side = layout.Landscape ? 88 : 96;
+    // Three lines of avatars show whole in landscape and four in portrait.
+    const float side = layout.Landscape ? 80 : 96;
     const Node grid = GridOf<UserAvatarGridAdapter>("Avatars", AvatarCell(side), side, "No avatars are on offer.")
                           .Bind(layout.Widgets.AvatarAdapter);
     const Vector2 size = layout.Landscape ? Vector2(440, 374) : Vector2(376, 498);
