@@ -287,5 +287,18 @@ TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
     }
 }
 
+TEST_F(HudClearance, NoticesStandClearOfTheHudOrCoverItWhole) {
+    showsNews = true;
+    EnterTown();
+    player.WaitForText("Welcome to the island");
+    EXPECT_THAT(AtEverySize("clear-news", {}, [] { return Clear({"News/PopUp"}); }), IsEmpty());
+    player.Tap("News/Close");
+
+    Prepare([](server::Player& owner) { server::SetLevel(owner, 6); });
+    player.Step(2);
+    ASSERT_TRUE(player.SeesWidget("RateUs"));
+    EXPECT_THAT(AtEverySize("clear-rate-us", {}, [] { return Clear({"RateUs/PopUp"}); }), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavo

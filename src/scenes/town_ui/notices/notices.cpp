@@ -3,13 +3,37 @@
 #include "core/promotion/news_manager.h"
 #include "core/promotion/rate_us_dialog.h"
 #include "core/promotion/text_link_clicker.h"
+#include "engine/platform/screen.h"
 #include "scenes/town_ui/notices/ad_placard.h"
 #include "scenes/town_ui/town_layout.h"
+#include "town_ui/widgets/hud_cover.h"
 
 namespace tavo {
 namespace {
 
 using namespace kit;
+
+/// Notices serve both layouts, so their room follows the counters along whichever edge holds them.
+class BesideTheCounters : public ui::Widget {
+public:
+    void OnAfterFrame() override {
+        const bool landscape = Screen::Size().x > Screen::Size().y;
+        if (landscape_ == landscape) return;
+        landscape_ = landscape;
+        constexpr float kCounters = TownLayout::kCountersHeight;
+        // As for the panels, the ribbon's own clearance may reach a little under the counters.
+        Area().Stretch(landscape ? ui::Insets{.Top = kCounters - 4} : ui::Insets{.Bottom = kCounters});
+    }
+
+private:
+    std::optional<bool> landscape_;
+};
+
+/// `dialog` over a dim that covers all, kept clear of the counters; the HUD's buttons give way to it.
+Node Notice(std::string name, const Node& dialog) {
+    return Modal(std::move(name), {Group("Room", {dialog}).Fill().With<BesideTheCounters>()})
+        .With<HudCover>([](HudCover& cover) { cover.Dialog = cover.Object().Find<ui::Rectangle>("Room/PopUp"); });
+}
 
 Node NewsPanel(NewsManager& news) {
     const Node picture = Art("Image").Fill(4).Bind(news.NewsImage).With<ui::Image>([](ui::Image& image) {
@@ -25,7 +49,7 @@ Node NewsPanel(NewsManager& news) {
         article.Gap(theme::kSmallGap).Grow(1.4f),
         CloseButton().OnClick(news, &NewsManager::CloseNewsPanel),
     };
-    return Modal("News", {ParchmentDialog("PopUp", "News", {520, 500}, content).Gap(2)}).Hidden().Bind(news.NewsPanel);
+    return Notice("News", ParchmentDialog("PopUp", "News", {520, 500}, content).Gap(2)).Hidden().Bind(news.NewsPanel);
 }
 
 /// The dialog disables the stars of the rating given, and that lights them.
@@ -56,7 +80,7 @@ Node RateUsPanel(RateUsDialog& dialog) {
             .OnClick(dialog, &RateUsDialog::OnRemindMeLater)
             .Bind(dialog.RemindMeLater),
     };
-    return Modal("", {ParchmentDialog("PopUp", "Rate Tavo", {356, 0}, content)});
+    return Notice("", ParchmentDialog("PopUp", "Rate Tavo", {356, 0}, content));
 }
 
 }  // namespace
