@@ -185,6 +185,52 @@ TEST_F(HudLayouts, TurningUprightHalvesTheMapAndOpensAFilledWorkshop) {
     EXPECT_TRUE(player.Sees("Cottage", "BuilderPanel"));
 }
 
+/// A tap that lands on the word under the Ranks button, which hangs below its face, or just inside the button's edge
+/// opens the leaderboard; one on the drawer's wood beside the buttons leaves the drawer open. A new player, who signs
+/// in on the sign-in panel, at each of the four screen sizes.
+TEST_F(HudLayouts, RanksTakesEveryTapOnItsPictureAndWordAndTheDrawerKeepsTheRest) {
+    struct Landing {
+        const char* Where;
+        Vector2 FromMiddle;  ///< Of the button's face, in dp; the face is 48 dp across and its word hangs 4 dp below.
+        bool Opens;
+    };
+    constexpr std::array<Landing, 4> kLandings{{
+        {"the lower half of its word", {0, -26}, true},
+        {"just inside its left edge", {-23, 0}, true},
+        {"the wood beside it", {-30, 0}, false},
+        {"the wood below its word", {0, -32}, false},
+    }};
+    constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+    const auto leaderboardShows = [&] {
+        const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+        const Rect dialog = test::ShownRect(*widgets.LeaderboardPanel->Object().Find("PopUp"));
+        return IsOpen(widgets.LeaderboardPanel) && !dialog.IsEmpty() &&
+               Rect{Vector2(0), Screen::Size()}.Intersection(dialog) == dialog &&
+               player.CanTap("LeaderboardPanel/Close");
+    };
+
+    options.Settings.erase("UserId");
+    Start();
+    player.TapText("Google Play Games");
+    WaitForTown();
+    for (const glm::ivec2 size : kSizes) {
+        player.Resize(size.x, size.y);
+        for (const Landing& landing : kLandings) {
+            const std::string what = fmt::format("a tap on {} at {}x{}", landing.Where, size.x, size.y);
+            if (!player.SeesWidget("Drawer")) player.Tap("Buttons/Social");
+            const Rect face = UiManager::Instance()->Widgets().TopSocialLeaderboard->Area().ScreenRect();
+            player.TapAt(face.Centre() + landing.FromMiddle * Screen::PixelsPerDp());
+            player.Step(2);
+            EXPECT_EQ(leaderboardShows(), landing.Opens) << what;
+            EXPECT_EQ(player.SeesWidget("Drawer"), !landing.Opens) << what;
+            if (!IsOpen(UiManager::Instance()->Widgets().LeaderboardPanel)) continue;
+            player.Screenshot(
+                fmt::format("ranks_{}x{}_{}", size.x, size.y, landing.FromMiddle.x == 0 ? "word" : "edge"));
+            player.Tap("LeaderboardPanel/Close");
+        }
+    }
+}
+
 TEST_F(HudLayouts, TheArenaButtonLeadsThereAndTheCornerButtonBack) {
     EnterTown();
     player.Tap("Buttons/Arena");

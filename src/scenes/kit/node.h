@@ -108,6 +108,9 @@ public:
     }
     /// A tap hides the nearest object above it that has this name.
     Node Closes(std::string name) const;
+    /// Keeps the touches that land on it, and on what it holds that is no control, from the control that holds it: a
+    /// panel inside a button is no part of the button.
+    Node KeepsTouches() const;
     /// No click sound, for a control whose handler plays its own.
     Node Silent() const;
     /// Moves the touch area of its picture by `shift` dp, towards the side where a full target has room.

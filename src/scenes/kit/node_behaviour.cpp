@@ -2,6 +2,7 @@
 
 #include "engine/ui/draw/image.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/pointer/pointer_handlers.h"
 #include "scenes/kit/node.h"
 #include "scenes/kit/parts.h"
 
@@ -24,6 +25,14 @@ ui::Button& MakeTappable(SceneObject& object) {
     }
     return button;
 }
+
+/// Takes the presses and taps that reach its object, and does nothing with them.
+class TouchKeeper : public Component, public ui::PressHandler, public ui::TapHandler {
+public:
+    void OnPointerDown(const ui::PointerEvent&) override {}
+    void OnPointerUp(const ui::PointerEvent&) override {}
+    void OnTap(const ui::PointerEvent&) override {}
+};
 
 /// A step that changes the object's control, which is a new button if it has none.
 SceneObject::Builder ChangeControl(void (*change)(ui::Control&)) {
@@ -50,6 +59,10 @@ Node Node::Closes(std::string name) const {
         if (!target) throw std::logic_error(fmt::format("The widget '{}' is not within '{}'", object.Path(), name));
         MakeTappable(object).OnClick.Add(target, &SceneObject::SetActive, false);
     });
+}
+
+Node Node::KeepsTouches() const {
+    return Do([](SceneObject& object) { object.Add<TouchKeeper>(); });
 }
 
 Node Node::Silent() const {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/pointer/focus.h"
@@ -78,6 +79,19 @@ TEST_F(PointerTest, ATapNeedsToEndOnTheControlItBeganOn) {
     Touch(Down, {500, 10});
     EXPECT_FALSE(Input::Fingers()[0].StartedOverUi);
     EXPECT_EQ(Touch(Up, {10, 10}), "");
+}
+
+TEST_F(PointerTest, AButtonThatShrinksUnderTheFingerIsTappedByItsEdge) {
+    using enum TouchPhase;
+    Button& pressable = Plate(root, "Pressable", {48, 48}, {400, 100}).Object().Add<Button>();
+    pressable.PressDepth = 4;
+    int taps = 0;
+    pressable.OnClick.Add([&taps] { ++taps; });
+    Step();
+    Touch(Down, {447, 147});
+    EXPECT_LT(pressable.Object().LocalScale().x, 1.0f);
+    Touch(Up, {447, 147});
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(PointerTest, ADragGoesToTheNearestTakerAndEndsThePress) {

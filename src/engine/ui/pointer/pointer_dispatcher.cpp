@@ -68,10 +68,11 @@ void PointerDispatcher::Move(Gesture& gesture, PointerEvent event) {
 }
 
 void PointerDispatcher::Release(const Gesture& gesture, const PointerEvent& event, bool cancelled) {
-    // Decided first: letting go changes how things look, and with that what lies under the finger.
+    // Decided once the press has been let go: a control shrinks under the finger, and near its edge that would leave
+    // the finger over whatever lies beside it.
+    gesture.Pressed.Tell(&PressHandler::OnPointerUp, event);
     const bool taps = !cancelled && !gesture.IsDrag && gesture.ToTap &&
                       gesture.ToTap == FindHandling<TapHandler>(HitTest(event.Position));
-    gesture.Pressed.Tell(&PressHandler::OnPointerUp, event);
     gesture.Dragged.Tell(&DragHandler::OnDragEnd, event);
     if (taps) HandlerSet<TapHandler>(gesture.ToTap.Get()).Tell(&TapHandler::OnTap, event);
 }

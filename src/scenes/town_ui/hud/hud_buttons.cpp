@@ -71,17 +71,26 @@ Node ArenaButton(const TownLayout& layout, float size) {
         .Bind(layout.Widgets.TopArena);
 }
 
+/// Half of its caption hangs below its face, and a tap on that half is a tap on the button too.
+Node DrawerButton(std::string name, std::string icon, std::string text, Hue hue) {
+    return MenuButton(std::move(name), std::move(icon), std::move(text), hue, theme::kTouch)
+        .With<ui::Image>([](ui::Image& face) { face.TouchMargin.y += kCaptionDrop / 2; })
+        .TouchShift({0, -kCaptionDrop / 2});
+}
+
 Node SocialButton(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
-    const Node leaderboard = MenuButton("Leaderboard", "leaderboard", "Ranks", Hue::Blue, theme::kTouch)
+    const Node leaderboard = DrawerButton("Leaderboard", "leaderboard", "Ranks", Hue::Blue)
                                  .OnClick(layout.Switch(GamePanel::Leaderboard))
                                  .Silent()
                                  .Closes("Drawer")
                                  .Bind(widgets.TopSocialLeaderboard);
-    const Node community =
-        MenuButton("Community", "chat", "Chat", Hue::Violet, theme::kTouch).OnClick(&UiManager::JoinDiscord);
+    const Node community = DrawerButton("Community", "chat", "Chat", Hue::Violet).OnClick(&UiManager::JoinDiscord);
+    // The drawer lies within the social button, which would otherwise take a tap that misses the drawer's buttons and
+    // shut the drawer.
     const Node drawer = Row("Drawer", {leaderboard, community})
                             .On(Backing::Wood)
+                            .KeepsTouches()
                             .Pad({12, 8, 12, 12})
                             .At(ui::kTopLeft, {-theme::kSmallGap, -theme::kGap})
                             .Pivot(ui::kTopRight)
