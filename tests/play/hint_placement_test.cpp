@@ -4,6 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/support/game_fixture.h"
+#include "town_ui/builder/buildings_adapter.h"
 #include "town_ui/recipe_tree/tree_diagram_item.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
 #include "town_ui/ui_manager.h"
@@ -92,14 +93,67 @@ protected:
         }
     }
 
-    /// A tap anywhere on the bubble stays with it.
-    static void ExpectTakesItsOwnTaps(const TutorialPopUp& bubble) {
+    /// Points on all that the bubble draws, each named: its body, and the tail that shows, along the tail's middle
+    /// between the point and the bubble's border.
+    static std::vector<std::pair<std::string, Vector2>> DrawnPoints(const TutorialPopUp& bubble) {
+        std::vector<std::pair<std::string, Vector2>> points;
         const Rect body = bubble.MainPanel->ScreenRect();
         for (const Vector2 at : {Vector2(0.05f), Vector2(0.5f), Vector2(0.95f), Vector2(0.05f, 0.95f)}) {
-            const Vector2 point = body.Min + at * body.Size();
-            EXPECT_TRUE(ui::IsPointerOver(bubble.Object(), point))
-                << "A tap on it at " << at.x << "," << at.y << " reaches what lies beneath";
+            points.emplace_back(fmt::format("the body at {},{}", at.x, at.y), body.Min + at * body.Size());
         }
+        for (const ui::Rectangle* tail :
+             {bubble.ArrowBot.Get(), bubble.ArrowTop.Get(), bubble.ArrowLeft.Get(), bubble.ArrowRight.Get()}) {
+            if (!tail->Object().IsActive()) continue;
+            // The picture points down, to the bottom of its rectangle.
+            const Rect local = tail->LocalRect();
+            for (const float share : {0.25f, 0.5f}) {
+                points.emplace_back(fmt::format("{} at {} of its length", tail->Object().Name(), share),
+                                    tail->LocalToScreen({local.Centre().x, local.Min.y + share * local.Height()}));
+            }
+        }
+        return points;
+    }
+
+    /// A tap anywhere on the bubble stays with it.
+    static void ExpectTakesItsOwnTaps(const TutorialPopUp& bubble) {
+        for (const auto& [where, point] : DrawnPoints(bubble)) {
+            EXPECT_TRUE(ui::IsPointerOver(bubble.Object(), point))
+                << "A tap on " << where << " reaches what lies beneath";
+        }
+    }
+
+    /// What a tap at `point` would reach if the bubbles let it through.
+    static const SceneObject* Beneath(Vector2 point) {
+        const auto bubbles = FindComponents<TutorialPopUp>();
+        std::vector<bool> blocked;
+        for (TutorialPopUp* bubble : bubbles) {
+            blocked.push_back(std::exchange(bubble->TotalCanvasGroup->BlocksTouches, false));
+        }
+        const SceneObject* under = ui::HitTest(point);
+        for (size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->TotalCanvasGroup->BlocksTouches = blocked[i];
+        return under;
+    }
+
+    /// Taps the bubble wherever it lies over one of the builder's tabs, which must not change the filter; and says how
+    /// many places it tapped.
+    int TapWhereItCoversTheTabs(const TutorialPopUp& bubble) {
+        const auto& tabs = UiManager::Instance()->Widgets().BuildingFilters;
+        std::vector<std::pair<std::string, Vector2>> points = DrawnPoints(bubble);
+        const Rect body = bubble.MainPanel->ScreenRect();
+        for (const Ref<ui::Toggle>& tab : tabs) {
+            const Rect place = body.Intersection(tab->Area().ScreenRect());
+            if (!place.IsEmpty()) points.emplace_back("the body over " + tab->Object().Name(), place.Centre());
+        }
+        int tapped = 0;
+        for (const auto& [where, point] : points) {
+            const SceneObject* under = Beneath(point);
+            const auto holds = [&](const Ref<ui::Toggle>& tab) { return under && under->IsWithin(tab->Object()); };
+            if (std::ranges::none_of(tabs, holds)) continue;
+            player.TapAt(point);
+            ++tapped;
+            EXPECT_EQ(UiManager::Instance()->BuildingsActiveFilter, 0) << "A tap on " << where << " chose a tab";
+        }
+        return tapped;
     }
 
     /// The controls and texts that show beside the bubbles, dimmed or not, and where.
@@ -287,15 +341,21 @@ TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
     player.Tap("Market/Lock");
     readAndWait("at level 4", "market_lock");
 
-    // A tap on the bubble goes no further, even where it lies over the builder's tabs.
+    // A tap on the bubble goes no further, even where it lies over the builder's tabs: as it first stands, and once
+    // the list is slid up until the button it points at lies under the tabs, with the bubble's tail over them.
     player.Tap("Buttons/Build");
-    const TutorialPopUp& building = Read("By clicking the info button", "builder");
-    const Rect body = building.MainPanel->ScreenRect();
-    for (const Ref<ui::Toggle>& tab : UiManager::Instance()->Widgets().BuildingFilters) {
-        const Rect place = body.Intersection(tab->Area().ScreenRect());
-        if (!place.IsEmpty()) player.TapAt(place.Centre());
-    }
-    EXPECT_EQ(UiManager::Instance()->BuildingsActiveFilter, 0);
+    const Ref building(Read("By clicking the info button", "builder"));
+    TapWhereItCoversTheTabs(*building);
+    const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+    const Rect tabs = widgets.BuildingFilters.front()->Area().ScreenRect();
+    const Vector2 from = widgets.BuildingsListView->Area().ScreenRect().Centre();
+    player.Drag(from, from + Vector2(0, tabs.Centre().y - building->Target->ScreenRect().Centre().y));
+    player.Wait(0.2f);
+    player.Screenshot(fmt::format("hint_builder_slid_{}", SizeName()));
+    ASSERT_TRUE(building && building->Target);
+    const float pointedAt = building->Target->ScreenRect().Centre().y;
+    ASSERT_TRUE(pointedAt > tabs.Min.y && pointedAt < tabs.Max.y) << "The list did not slide the button under the tabs";
+    EXPECT_GT(TapWhereItCoversTheTabs(*building), 0) << "The bubble lies over none of the tabs";
     player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
     player.Tap(player.CanTap("BuilderPanel/Close") ? "BuilderPanel/Close" : "Buttons/Crafting");
 

@@ -92,14 +92,16 @@ void TutorialPopUp::FollowTarget() {
 StepRoutine TutorialPopUp::SearchTarget() {
     if (ToBeDestroyed) ToBeDestroyed->Destroy();
     Searching = true;
-    // Until it has its place, the bubble may lie over the very widget that it looks for.
-    TotalCanvasGroup->BlocksTouches = false;
     if (SearchTries >= kMaxTargetSearches) {
         Disappear();
         co_return;
     }
     co_await NextFrame();
+    // It may lie over the very widget that it looks for: until it first has its place, where it lets touches through,
+    // or where it stood while its target moved. Once placed, it keeps the touches on it for as long as it shows.
+    const bool blocks = std::exchange(TotalCanvasGroup->BlocksTouches, false);
     Target = SearchFunc();
+    TotalCanvasGroup->BlocksTouches = blocks;
     ListenerAdded = false;
     SearchTries = Target ? 0 : SearchTries + 1;
     Searching = false;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/time/clock.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "scenes/town_ui/tutorial/hint_bubble.h"
 #include "tests/scenes/kit/kit_test.h"
 
@@ -115,6 +116,23 @@ TEST_F(HintBubble, LetsOnlyItsTargetBeTappedAndAdvancesOnce) {
         player.Wait(0.3f);
         EXPECT_FALSE(bubble);
     }
+}
+
+TEST_F(HintBubble, TakesTheTouchesOnItForAsLongAsItShows) {
+    ui::Rectangle& target = AddButton("Target", ui::kCentre, targetTaps);
+    const Ref<TutorialPopUp> bubble = NewBubble();
+    bubble->Init("Tap here", [&target] { return target.Object().IsActive() ? &target : nullptr; }, kForever);
+    player.Wait(0.4f);
+    // Its target goes for good, and it looks for it where it stood, then fades away.
+    target.Object().SetActive(false);
+    int shown = 0;
+    for (; bubble; player.Step()) {
+        if (bubble->TotalCanvasGroup->Alpha <= 0) continue;
+        ++shown;
+        const Rect body = bubble->MainPanel->ScreenRect();
+        EXPECT_TRUE(ui::IsPointerOver(bubble->Object(), body.Centre())) << "A tap on it reaches what lies beneath";
+    }
+    EXPECT_GT(shown, 5);
 }
 
 TEST_F(HintBubble, GivesUpAfterFiveSearches) {

@@ -63,18 +63,24 @@ Node TappingHand(TutorialPopUp& popUp) {
 }
 
 /// The picture's tail points down, its flat side over the bubble's border; the others are turned from it, each to point
-/// outwards.
+/// outwards. As a part of the bubble it takes the touches on it, since it may lie over another control, as over a
+/// list's tabs when the row it points at has slid under them; all but its point, which may touch the target.
 Node BubbleTail(std::string name, Vector2 edge) {
     constexpr float kOverlap = 5;
     const bool upwards = edge == ui::kTop;
     const bool sideways = edge.y == ui::kCentre.y;
     const float reach = kBubbleTail.y / 2 - (upwards || sideways ? kOverlap - 2 : kOverlap);
     const Vector2 outwards = 2.0f * (edge - ui::kCentre);
+    // Its point is at the bottom of the picture.
+    const float onTarget = std::max(kBubbleTail.y / 2 + reach - kBubbleGap, 0.0f);
     return Art(std::move(name), "skin/bubble_tail")
         .Size(kBubbleTail.x, kBubbleTail.y)
         .At(edge, reach * outwards)
         .Pivot(ui::kCentre)
-        .Untouchable()
+        .With<ui::Image>([onTarget](ui::Image& image) {
+            image.TouchMargin.y = -onTarget / 2;
+            image.TouchShift.y = onTarget / 2;
+        })
         .Do([upwards, outwards, sideways](SceneObject& tail) {
             if (upwards) tail.SetLocalScale({1, -1, 1});
             if (sideways) tail.SetLocalEulerAngles({0, 0, 90 * outwards.x});
