@@ -174,7 +174,6 @@ protected:
          "upright the resources stand beside the avatar and the crystal pin below it"},
         {"edit your profile", kUpright, Cover::Hand, "it points from the gap between the avatar and the wood"},
         {"change your name", kSquare, Cover::Bubble, "at 4:3 the profile's figures fill the panel beside the name"},
-        {"change your avatar", kSquare, Cover::Bubble, "at 4:3 the profile's figures fill the panel beside the avatar"},
         {"blueprints of another", kUpright, Cover::Bubble, "the tier list, the recipe and the orders fill the room"},
         {"blueprints of another", kSquare, Cover::Bubble, "the tier list, the recipe and the orders fill the room"},
         {"By clicking the info button", kWide, Cover::Bubble,
@@ -318,13 +317,12 @@ TEST_P(HintPlacement, TheHintsOfTheProfileAndTheRecipeLeaveTheirTargetsInSight) 
     const TutorialPopUp& avatar = Read("change your avatar", "profile_avatar");
     ExpectTappable(name);
     ExpectTappable(avatar);
-    // Each also leaves the other's target in sight, and the panel's title where the avatar has room at its side.
-    // Upright it has none, and above it the bubble hides only the title.
+    // Each also leaves the other's target in sight, and the panel's title.
     ExpectBeside(name, *avatar.Target);
     ExpectBeside(avatar, *name.Target);
     const auto& title = *UiManager::Instance()->Widgets().ProfilePanel->Object().Find<ui::Rectangle>("PopUp/Title");
     ExpectBeside(name, title);
-    if (GetParam().x > GetParam().y) ExpectBeside(avatar, title);
+    ExpectBeside(avatar, title);
     player.Wait(4);
     player.Tap("ProfilePanel/Close");
 

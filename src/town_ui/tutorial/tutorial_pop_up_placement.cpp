@@ -36,6 +36,8 @@ constexpr std::array kWidthsInTurn{1.0f, 0.75f, 0.6f};
 constexpr float kNarrowest = 220;  ///< In dp; for the longest words of a hint, with the steward beside them.
 /// In dp; without the steward, which gives way where a bubble finds no room beside its target otherwise.
 constexpr float kNarrowestAlone = 150;
+/// In dp, narrower still where only that finds free room; last as narrow as the longest word lets it.
+constexpr std::array kNarrowerInTurn{kNarrowestAlone, 120.0f, 0.0f};
 constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
 /// In dp, a tail points this far within the ends of its target, or within its middle half if that is narrower.
 constexpr float kTailHold = 6;
@@ -100,7 +102,7 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
     // The hand shows only with the blocker, and must find its place too.
     handPlaces_ = SetBlocker ? HandPlaces(target, shown) : std::vector<HandPlace>{};
     // Narrower and taller, a bubble may find room beside its target before it covers anything; without the steward,
-    // with more lines still; and last as narrow as its longest word lets it.
+    // with more lines still; and narrower again, down to its longest word, where that finds free room.
     const float widest = std::min(MaxWidth, Screen::Size().x / scale - 2 * XPadding);
     struct Fit {
         float Width;
@@ -113,7 +115,7 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
         fits.push_back({std::max(widest * share, std::min(widest, SetBlocker ? kNarrowest : kNarrowestAlone)), true});
     }
     if (SetBlocker) fits.push_back({std::min(widest, kNarrowestAlone), false});
-    fits.push_back({0, false, true});
+    for (const float width : kNarrowerInTurn) fits.push_back({width, false, true});
     const auto apply = [this](const Fit& fit) {
         Speaker->SetActive(SetBlocker && fit.Speaks);
         FitWidth(std::max(fit.Width, ui::MeasureContent(*MainPanel, ui::Axis::Horizontal).Min));
