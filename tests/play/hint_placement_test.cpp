@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/local_settings.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/control.h"
@@ -63,25 +65,35 @@ protected:
         return glm::distance(point, glm::clamp(point, rect.Min, rect.Max));
     }
 
-    /// The tail's point lies outside the bubble, nearer the target than its flat side, which lies over the border.
+    /// The tail's point lies outside the bubble, nearer the target than its flat side, which lies over the border. It
+    /// points at the target itself and reaches it, however far the bubble stands off.
     static void ExpectTailPointsAtTarget(const TutorialPopUp& bubble) {
         if (!bubble.Target) return;
         const Rect body = bubble.MainPanel->ScreenRect();
         const Rect aim = bubble.Target->ScreenRect();
-        int shown = 0;
-        for (const ui::Rectangle* tail :
-             {bubble.ArrowBot.Get(), bubble.ArrowTop.Get(), bubble.ArrowLeft.Get(), bubble.ArrowRight.Get()}) {
+        const Rect shown = TutorialPopUp::ShownArea(*bubble.Target);
+        int count = 0;
+        for (const ui::Rectangle* tail : Tails(bubble)) {
             if (!tail->Object().IsActive()) continue;
-            ++shown;
+            ++count;
             // The picture points down.
             const Rect local = tail->LocalRect();
             const Vector2 point = tail->LocalToScreen({local.Centre().x, local.Min.y});
             const Vector2 flat = tail->LocalToScreen({local.Centre().x, local.Max.y});
-            EXPECT_FALSE(body.Contains(point)) << tail->Object().Name() << " points into its bubble";
-            EXPECT_TRUE(body.Contains(flat)) << tail->Object().Name() << " leaves the border closed";
-            EXPECT_LT(Distance(point, aim), Distance(flat, aim)) << tail->Object().Name() << " points away";
+            const std::string name = tail->Object().Name();
+            EXPECT_FALSE(body.Contains(point)) << name << " points into its bubble";
+            EXPECT_TRUE(body.Contains(flat)) << name << " leaves the border closed";
+            EXPECT_LT(Distance(point, aim), Distance(flat, aim)) << name << " points away";
+            EXPECT_LE(Distance(point, shown), bubble.YOffset * Screen::PixelsPerDp()) << name << " falls short";
+            const int across = std::abs(point.x - flat.x) > std::abs(point.y - flat.y) ? 1 : 0;
+            EXPECT_TRUE(point[across] >= aim.Min[across] && point[across] <= aim.Max[across])
+                << name << " points beside its target, at " << point.x << "," << point.y;
         }
-        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(count, 1);
+    }
+
+    static std::array<const ui::Rectangle*, 4> Tails(const TutorialPopUp& bubble) {
+        return {bubble.ArrowBot.Get(), bubble.ArrowTop.Get(), bubble.ArrowLeft.Get(), bubble.ArrowRight.Get()};
     }
 
     /// The ring and the undimmed hole take in the target and its texts.
@@ -185,38 +197,92 @@ protected:
         return shown;
     }
 
-    /// Where every side of the target is taken, so that a bubble or its hand must cover something, and why. Each still
-    /// leaves its target and what the target shows in sight, and covers the least it can.
-    static constexpr std::pair<std::string_view, std::string_view> kNothingFree[] = {
-        {"our available quests", "the button has its neighbours at both sides and the screen's edge below"},
-        {"Select this item", "the item stands in its row between the order's ribbon and the rewards"},
-        {"go ahead and craft it", "the pop-up is small, and the bubble is told to stand below its buttons"},
-        {"the craft window", "upright and at 4:3 the orders and the recipe fill the room around the root"},
-        {"craft the maximum amount.",
-         "beside its buttons the bubble lies over the dimmed tier list; at 4:3 there is no room even for that"},
-        {"edit your profile", "the avatar stands in the corner among the level, the experience and the resources"},
-        {"change your",
-         "the profile's figures fill the panel beside the avatar and the name; upright only the title is left"},
-        {"blueprints of another", "upright and at 4:3 the tier list, the recipe and the orders fill the room"},
-        {"By clicking the info button", "the button sits at the list's edge, below the tabs and above the next card"},
-        {"ANY of the resources", "the bell stands among the resource bars, the orders and the recipe"},
+    /// What may cover something, where all around the target within reach is taken: the bubble (with its tail) or the
+    /// hand.
+    enum class Cover { Bubble, Hand };
+    struct NothingFree {
+        std::string_view Hint;
+        glm::ivec2 Size;
+        Cover What;
+        std::string_view Why;
+    };
+    /// Each case where a bubble or its hand must cover something, and why. Each still leaves its target and what the
+    /// target shows in sight, and covers the least it can; every other hint at every size covers nothing.
+    static constexpr glm::ivec2 kWide{1280, 720}, kWidest{2400, 1080}, kUpright{720, 1280}, kSquare{1024, 768};
+    static inline const std::vector<NothingFree> kNothingFree{
+        {"the craft window", kUpright, Cover::Bubble,
+         "the resource bars above the board, the tiers at its side and the recipe's switch below leave no room"},
+        {"the craft window", kSquare, Cover::Bubble,
+         "the narrow board has the tiers, the orders and the resource bars round it"},
+        {"go ahead and craft it", kSquare, Cover::Bubble,
+         "the pop-up is small, and the bubble is told to stand below it"},
+        {"edit your profile", kWide, Cover::Bubble,
+         "the avatar's corner has the level and the experience at its side, the resources below and a pin beyond them; "
+         "the tail passes over the resources' ends"},
+        {"edit your profile", kWidest, Cover::Bubble, "as at 1280x720"},
+        {"edit your profile", kWidest, Cover::Hand,
+         "from the gap between the experience and the wood it touches the corner of the wood's figure"},
+        {"edit your profile", kSquare, Cover::Bubble, "as at 1280x720"},
+        {"edit your profile", kUpright, Cover::Bubble,
+         "upright the resources stand beside the avatar and the crystal pin below it"},
+        {"edit your profile", kUpright, Cover::Hand, "it points from the gap between the avatar and the wood"},
+        {"change your name", kSquare, Cover::Bubble, "at 4:3 the profile's figures fill the panel beside the name"},
+        {"blueprints of another", kUpright, Cover::Bubble, "the tier list, the recipe and the orders fill the room"},
+        {"blueprints of another", kSquare, Cover::Bubble, "the tier list, the recipe and the orders fill the room"},
+        {"By clicking the info button", kWide, Cover::Bubble,
+         "the button sits below the tabs and above the next card, and three lines reach from it to the ribbon's foot"},
+        {"By clicking the info button", kWidest, Cover::Bubble, "as at 1280x720"},
+        {"By clicking the info button", kSquare, Cover::Bubble, "as at 1280x720"},
+        {"By clicking the info button", kUpright, Cover::Bubble,
+         "upright the cards fill the panel, with the tabs and the HUD's buttons above it"},
+        {"ANY of the resources", kUpright, Cover::Bubble,
+         "the bell stands among the resource bars, the orders and the recipe"},
+        {"ANY of the resources", kSquare, Cover::Bubble,
+         "the bell stands among the resource bars, the orders and the recipe"},
     };
 
-    /// Neither the bubble nor its hand lies over a control or a text that is not the bubble's own, unless nothing is
-    /// free around its target.
+    /// The tail as far as what its target shows, which its tip may touch.
+    static Rect UpTo(const TutorialPopUp& bubble, const ui::Rectangle& tail) {
+        const Rect shown = TutorialPopUp::ShownArea(*bubble.Target);
+        Rect place = tail.ScreenRect();
+        using enum TutorialPopUp::Side;
+        const int across = bubble.Placed == Above || bubble.Placed == Below ? 1 : 0;
+        if (place.Centre()[across] > shown.Centre()[across]) {
+            place.Min[across] = std::max(place.Min[across], shown.Max[across]);
+        } else {
+            place.Max[across] = std::min(place.Max[across], shown.Min[across]);
+        }
+        return place;
+    }
+
+    /// Neither the bubble, its tail nor its hand lies over a control or a text that is not the bubble's own, unless the
+    /// case is one of those above; and each of those does cover something, or it would not be there.
     static void ExpectCoversNothingShown(const TutorialPopUp& bubble) {
         const std::string& text = bubble.InfoText->GetText();
-        if (std::ranges::any_of(kNothingFree,
-                                [&](const auto& free) { return text.find(free.first) != std::string::npos; })) {
-            return;
+        const auto exempt = [&](Cover what) {
+            return std::ranges::find_if(kNothingFree, [&](const NothingFree& free) {
+                return free.Size == GetParam() && free.What == what && text.find(free.Hint) != std::string::npos;
+            });
+        };
+        std::vector<std::pair<Cover, Rect>> covers{{Cover::Bubble, bubble.MainPanel->ScreenRect()}};
+        for (const ui::Rectangle* tail : Tails(bubble)) {
+            if (tail->Object().IsActive()) covers.emplace_back(Cover::Bubble, UpTo(bubble, *tail));
         }
-        std::vector<std::pair<std::string, Rect>> covers{{"bubble", bubble.MainPanel->ScreenRect()}};
-        if (bubble.Blocker->Object().IsActive()) covers.emplace_back("hand", bubble.Hand->ScreenRect());
+        if (bubble.Blocker->Object().IsActive()) covers.emplace_back(Cover::Hand, bubble.Hand->ScreenRect());
+        std::set<Cover> covering;
         for (const auto& [name, place] : ShownBeside()) {
             for (const auto& [what, cover] : covers) {
                 const Rect overlap = cover.Intersection(place);
-                EXPECT_FALSE(overlap.Width() > 1 && overlap.Height() > 1)
-                    << "The " << what << " covers \"" << name << "\" by " << overlap.Width() << "x" << overlap.Height();
+                if (overlap.Width() <= 1 || overlap.Height() <= 1) continue;
+                covering.insert(what);
+                EXPECT_TRUE(exempt(what) != kNothingFree.end())
+                    << "The " << (what == Cover::Hand ? "hand" : "bubble") << " covers \"" << name << "\" by "
+                    << overlap.Width() << "x" << overlap.Height();
+            }
+        }
+        for (const Cover what : {Cover::Bubble, Cover::Hand}) {
+            if (const auto free = exempt(what); free != kNothingFree.end()) {
+                EXPECT_TRUE(covering.contains(what)) << "Room was found after all: " << free->Why;
             }
         }
     }
@@ -280,14 +346,11 @@ TEST_P(HintPlacement, TheWalkthroughLeavesEachTargetInSight) {
     Follow("Select this item", "quest_item");
     Follow("go ahead and craft it", "craft_button");
     Follow("the craft window", "recipe_root");
-    // The bubble and its hand leave in sight what the hint explains: the amount and the item it is of. At 4:3 the
-    // pop-up leaves too little room at the side of its buttons even for a bubble without the steward.
+    // The bubble and its hand leave in sight what the hint explains: the amount and the item it is of.
     const TutorialPopUp& most = Read("craft the maximum amount.", "craft_maximum");
     const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
-    if (GetParam() != glm::ivec2(1024, 768)) {
-        ExpectBeside(most, widgets.AmountDropDown->Area());
-        ExpectBeside(most, widgets.OrderConfItemName->Area());
-    }
+    ExpectBeside(most, widgets.AmountDropDown->Area());
+    ExpectBeside(most, widgets.OrderConfItemName->Area());
     // The pop-up's title stands clear of the title of the workshop, which has one in landscape.
     if (const auto* workshop = widgets.WorkshopPanel->Object().Find<ui::Rectangle>("PopUp/Title")) {
         const Rect order = widgets.OrderConfirmation->Object().Find<ui::Rectangle>("PopUp/Title")->ScreenRect();
@@ -307,13 +370,12 @@ TEST_P(HintPlacement, TheHintsOfTheProfileAndTheRecipeLeaveTheirTargetsInSight) 
     const TutorialPopUp& avatar = Read("change your avatar", "profile_avatar");
     ExpectTappable(name);
     ExpectTappable(avatar);
-    // Each also leaves the other's target in sight, and the panel's title where the avatar has room at its side.
-    // Upright it has none, and above it the bubble hides only the title.
+    // Each also leaves the other's target in sight, and the panel's title.
     ExpectBeside(name, *avatar.Target);
     ExpectBeside(avatar, *name.Target);
     const auto& title = *UiManager::Instance()->Widgets().ProfilePanel->Object().Find<ui::Rectangle>("PopUp/Title");
     ExpectBeside(name, title);
-    if (GetParam().x > GetParam().y) ExpectBeside(avatar, title);
+    ExpectBeside(avatar, title);
     player.Wait(4);
     player.Tap("ProfilePanel/Close");
 
@@ -355,7 +417,9 @@ TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
     ASSERT_TRUE(building && building->Target);
     const float pointedAt = building->Target->ScreenRect().Centre().y;
     ASSERT_TRUE(pointedAt > tabs.Min.y && pointedAt < tabs.Max.y) << "The list did not slide the button under the tabs";
-    EXPECT_GT(TapWhereItCoversTheTabs(*building), 0) << "The bubble lies over none of the tabs";
+    // Upright the bubble stands off over the map instead, and its tail ends above the tabs.
+    const int overTabs = TapWhereItCoversTheTabs(*building);
+    if (GetParam().x > GetParam().y) EXPECT_GT(overTabs, 0) << "The bubble lies over none of the tabs";
     player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
     player.Tap(player.CanTap("BuilderPanel/Close") ? "BuilderPanel/Close" : "Buttons/Crafting");
 

@@ -124,6 +124,7 @@ void TutorialPopUp::BlockAroundDismissButton() {
     LayBlockerOver(DismissButon->Area());
     LightUp(DismissButon->Area().ScreenRect());
     const Rect button = DismissButon->Area().ScreenRect();
+    handPlaces_ = HandPlaces(button, button);
     PointHand(button, button);
     if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
 }

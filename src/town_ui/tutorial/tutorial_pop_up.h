@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     float YOffset = 0;   ///< Between the bubble and its target, in dp.
     float XPadding = 0;  ///< The least gap to the screen's four edges, in dp.
     float MaxWidth = 0;  ///< The widest the bubble grows, in dp.
+    /// In dp, of a tail whose bubble stands at the gap: its width, and its length out from the border's middle line. It
+    /// grows by as much as the bubble stands off.
+    Vector2 TailSize{0};
     Ref<ui::Rectangle> MainPanel;
     Ref<ui::FadeGroup> TotalCanvasGroup;
     Ref<ui::Rectangle> ArrowBot;
@@ -68,20 +72,37 @@ public:
 
 private:
     void FollowTarget();
+    /// Where the bubble stands from its target.
+    struct Stand {
+        Side On = Side::Above;
+        float Off = 0;  ///< In dp, beyond the gap: as far as the room beside the target is taken.
+        float Along =
+            0;  ///< In dp, from the target's middle to the bubble's, along that side, before the screen's edges.
+    };
     void PlaceBeside(const Rect& target);
-    Side ChooseSide(const Rect& target, const Rect& shown);
-    /// Where the bubble would stand; `shown` is the target with what it draws outside its rectangle.
-    Rect BodyAt(Side side, const Rect& target, const Rect& shown) const;
+    void ChooseStand(const Rect& target, const Rect& shown);
+    /// Where the bubble of `size` would stand; `shown` is the target with what it draws outside its rectangle.
+    Rect BodyAt(const Stand& stand, Vector2 size, const Rect& target, const Rect& shown) const;
+    /// Where the tail of a bubble at `body` meets its border, along that side; none if it would point beside the
+    /// target.
+    std::optional<float> TailAt(Side side, const Rect& target, const Rect& body) const;
+    /// What the tail takes between the bubble and what the target shows.
+    Rect TailPlace(Side side, float at, const Rect& shown, const Rect& body) const;
     /// What the bubble should not cover, on the screen, with how much each matters.
     std::vector<std::pair<Rect, float>> InTheWay();
+    float Covered(const Rect& place) const;
     void FitWidth(float width) const;
     void PointArrows(const Rect& target, const Rect& body) const;
     struct HandPlace {
         Vector2 Tip;  ///< On the screen.
         float Turn = 0;
+        Rect Place;
         float Covered = 0;  ///< Of what is in the way, weighed.
     };
-    HandPlace HandBeside(const Rect& target, const Rect& shown, Side bubbleSide, const Rect& body) const;
+    /// The places where the hand could point at the target from outside it, with what each covers but the bubble.
+    std::vector<HandPlace> HandPlaces(const Rect& target, const Rect& shown) const;
+    /// The place of those that covers the least, with the bubble at `body` and its tail at `tail`.
+    std::optional<HandPlace> HandBeside(const Rect& body, const Rect& tail) const;
     void PointHand(const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
     void BlockAroundTarget();
@@ -97,7 +118,9 @@ private:
     Tween fade_;
     /// What the side and the width were chosen for: the target's place and the screen's size.
     std::array<Vector2, 3> chosenFor_{};
+    Stand stand_;
     std::vector<std::pair<Rect, float>> inTheWay_;
+    std::vector<HandPlace> handPlaces_;
     bool clicked_ = false;
     bool leaving_ = false;
 };

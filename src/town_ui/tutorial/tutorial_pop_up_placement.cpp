@@ -1,6 +1,8 @@
 // Where a hint bubble and its hand stand: beside the target, never over it or over what it shows.
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
@@ -34,8 +36,24 @@ constexpr std::array kWidthsInTurn{1.0f, 0.75f, 0.6f};
 constexpr float kNarrowest = 220;  ///< In dp; for the longest words of a hint, with the steward beside them.
 /// In dp; without the steward, which gives way where a bubble finds no room beside its target otherwise.
 constexpr float kNarrowestAlone = 150;
+/// In dp, narrower still where only that finds free room; last as narrow as the longest word lets it.
+constexpr std::array kNarrowerInTurn{kNarrowestAlone, 120.0f, 0.0f};
 constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
-constexpr float kHandGap = 2;     ///< In dp, between the fingertip and what it points at.
+/// In dp, a tail points this far within the ends of its target, or within its middle half if that is narrower.
+constexpr float kTailHold = 6;
+/// In dp: where the room next to its target is taken, a bubble slides along it and then stands off in these steps, as
+/// far as this, its tail growing to reach the target.
+constexpr float kStep = 12;
+constexpr float kStandOffReach = 84;
+/// In dp, how much nearer than its gap a bubble may come where that covers less, its tail shorter by as much.
+constexpr float kCloser = 8;
+constexpr float kHandGap = 2;  ///< In dp, between the fingertip and what it points at.
+/// In dp, how far the hand may stand off; and where along the target's side it may point, in shares of that side from
+/// its middle.
+constexpr std::array kHandStandOffs{0.0f, 8.0f, 16.0f};
+constexpr std::array kHandSlides{0.0f, -0.25f, 0.25f, -0.45f, 0.45f};
+/// A tail fills about half of its box.
+constexpr float kTailShare = 0.5f;
 
 bool IsVertical(Side side) {
     return side == Side::Above || side == Side::Below;
@@ -60,68 +78,101 @@ Rect TutorialPopUp::ShownArea(const ui::Rectangle& widget) {
 
 void TutorialPopUp::PlaceBeside(const Rect& target) {
     const Rect shown = ShownArea(*Target);
-    // The side and the width are kept while nothing moves, so that a bubble does not take its own place for something
+    // The place and the width are kept while nothing moves, so that a bubble does not take its own place for something
     // in the way.
     const std::array<Vector2, 3> situation{shown.Min, shown.Max, Screen::Size()};
-    if (std::exchange(chosenFor_, situation) != situation) Placed = ChooseSide(target, shown);
+    if (std::exchange(chosenFor_, situation) != situation) ChooseStand(target, shown);
+    Placed = stand_.On;
     Above = Placed == Side::Above;
 
-    const Rect body = BodyAt(Placed, target, shown);
+    const Rect body = BodyAt(stand_, CanvasScale() * MainPanel->Size(), target, shown);
     MainPanel->SetPivot(ui::kCentre);
     MainPanel->Object().SetPosition({body.Centre(), 0});
     PointArrows(target, body);
     PointHand(target, shown);
 }
 
-TutorialPopUp::Side TutorialPopUp::ChooseSide(const Rect& target, const Rect& shown) {
-    const float margin = CanvasScale() * XPadding;
+void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
+    const float scale = CanvasScale();
+    const float margin = scale * XPadding;
     // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge covers less.
     const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
                           {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
     inTheWay_ = InTheWay();
-    // Narrower and taller, a bubble may find room beside its target before it covers anything; last, without the
-    // steward, with more lines still.
-    const float widest = std::min(MaxWidth, Screen::Size().x / CanvasScale() - 2 * XPadding);
+    // The hand shows only with the blocker, and must find its place too.
+    handPlaces_ = SetBlocker ? HandPlaces(target, shown) : std::vector<HandPlace>{};
+    // Narrower and taller, a bubble may find room beside its target before it covers anything; without the steward,
+    // with more lines still; and narrower again, down to its longest word, where that finds free room.
+    const float widest = std::min(MaxWidth, Screen::Size().x / scale - 2 * XPadding);
     struct Fit {
         float Width;
         bool Speaks;
+        bool OnlyIfFree = false;  ///< A column of single words is no better than covering a little.
+        Vector2 Size{0};          ///< On the screen.
     };
     std::vector<Fit> fits;
-    for (const float share : kWidthsInTurn)
-        fits.push_back({std::max(widest * share, std::min(widest, kNarrowest)), true});
+    for (const float share : kWidthsInTurn) {
+        fits.push_back({std::max(widest * share, std::min(widest, SetBlocker ? kNarrowest : kNarrowestAlone)), true});
+    }
     if (SetBlocker) fits.push_back({std::min(widest, kNarrowestAlone), false});
-    std::optional<std::pair<Side, Fit>> best;
-    float least = std::numeric_limits<float>::infinity();
+    for (const float width : kNarrowerInTurn) fits.push_back({width, false, true});
     const auto apply = [this](const Fit& fit) {
         Speaker->SetActive(SetBlocker && fit.Speaks);
-        FitWidth(fit.Width);
+        FitWidth(std::max(fit.Width, ui::MeasureContent(*MainPanel, ui::Axis::Horizontal).Min));
     };
-    for (const Rect& room : rooms) {
-        for (const Fit& fit : fits) {
-            // The steward gives way only for a bubble that keeps the margin all round.
-            if (!fit.Speaks && &room != &rooms[0]) continue;
-            apply(fit);
-            for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
-                const Rect body = BodyAt(side, target, shown);
-                if (!IsInside(body, room)) continue;
-                float covered = 0;
-                for (const auto& [place, weight] : inTheWay_) {
-                    const Rect overlap = place.Intersection(body);
-                    if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+    for (Fit& fit : fits) {
+        apply(fit);
+        fit.Size = scale * MainPanel->Size();
+    }
+    std::vector<float> offs;
+    for (float off = 0; off <= kStandOffReach; off += kStep) offs.push_back(off);
+    offs.push_back(-kCloser);
+    std::optional<std::pair<Stand, const Fit*>> best;
+    float least = std::numeric_limits<float>::infinity();
+    const auto choose = [&]() -> std::optional<std::pair<Stand, const Fit*>> {
+        for (const Rect& room : rooms) {
+            for (const float off : offs) {
+                for (const Fit& fit : fits) {
+                    // The steward gives way, and a bubble comes nearer, only where the margin is kept all round.
+                    if ((!fit.Speaks || off < 0) && &room != &rooms[0]) continue;
+                    for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
+                        const int along = IsVertical(side) ? 0 : 1;
+                        const float farthest = fit.Size[along] / scale / 2 + target.Size()[along] / scale / 2;
+                        for (float slide = 0; slide <= farthest; slide += kStep) {
+                            for (const float sign : {1.0f, -1.0f}) {
+                                if (slide == 0 && sign < 0) continue;
+                                const Stand stand{side, off, sign * slide};
+                                const Rect body = BodyAt(stand, fit.Size, target, shown);
+                                const std::optional<float> tail = TailAt(side, target, body);
+                                if (!tail || !IsInside(body, room)) continue;
+                                const Rect tailPlace = TailPlace(side, *tail, shown, body);
+                                float covered = Covered(body) + kTailShare * Covered(tailPlace);
+                                if (covered >= least || (fit.OnlyIfFree && covered > 0)) continue;
+                                if (SetBlocker) {
+                                    const std::optional<HandPlace> hand = HandBeside(body, tailPlace);
+                                    covered += hand ? hand->Covered : 0;
+                                }
+                                if (covered == 0) return std::pair(stand, &fit);
+                                if (!fit.OnlyIfFree && covered < least) best = {stand, &fit}, least = covered;
+                            }
+                        }
+                    }
                 }
-                // The hand shows only with the blocker, and must find its place too.
-                if (SetBlocker) covered += HandBeside(target, shown, side, body).Covered;
-                if (covered < least) best = {side, fit}, least = covered;
-                if (covered == 0) return side;
             }
         }
+        return best;
+    };
+    best = choose();
+    apply(best ? *best->second : fits.front());
+    if (best) {
+        stand_ = best->first;
+        return;
     }
-    apply(best ? best->second : fits.front());
-    if (best) return best->first;
     // No side has room: above if it fits, else below, as a bubble first stood.
-    const bool fitsAbove = BodyAt(Side::Above, target, shown).Max.y <= rooms[1].Max.y;
-    const bool fitsBelow = BodyAt(Side::Below, target, shown).Min.y >= rooms[1].Min.y;
-    return !(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below;
+    const Vector2 size = scale * MainPanel->Size();
+    const bool fitsAbove = BodyAt({Side::Above}, size, target, shown).Max.y <= rooms[1].Max.y;
+    const bool fitsBelow = BodyAt({Side::Below}, size, target, shown).Min.y >= rooms[1].Min.y;
+    stand_ = {!(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below};
 }
 
 void TutorialPopUp::FitWidth(float width) const {
@@ -129,22 +180,53 @@ void TutorialPopUp::FitWidth(float width) const {
     ui::ForceLayout(MainPanel->Object());
 }
 
-Rect TutorialPopUp::BodyAt(Side side, const Rect& target, const Rect& shown) const {
+Rect TutorialPopUp::BodyAt(const Stand& stand, Vector2 size, const Rect& target, const Rect& shown) const {
     const float scale = CanvasScale();
-    const Vector2 size = scale * MainPanel->Size();
-    const float gap = scale * YOffset;
+    const float gap = scale * (YOffset + stand.Off);
     Vector2 centre = target.Centre();
-    switch (side) {
+    switch (stand.On) {
         case Side::Above: centre.y = shown.Max.y + gap + size.y / 2; break;
         case Side::Below: centre.y = shown.Min.y - gap - size.y / 2; break;
         case Side::Right: centre.x = shown.Max.x + gap + size.x / 2; break;
         case Side::Left: centre.x = shown.Min.x - gap - size.x / 2; break;
     }
     // Along the target the bubble slides to stay on the screen; one too wide for it ends at the right or top limit.
-    const int along = IsVertical(side) ? 0 : 1;
+    const int along = IsVertical(stand.On) ? 0 : 1;
     const float limit = scale * XPadding + size[along] / 2;
-    centre[along] = std::min(std::max(centre[along], limit), Screen::Size()[along] - limit);
+    centre[along] = std::min(std::max(centre[along] + scale * stand.Along, limit), Screen::Size()[along] - limit);
     return Rect::At(centre - size / 2.0f, size);
+}
+
+std::optional<float> TutorialPopUp::TailAt(Side side, const Rect& target, const Rect& body) const {
+    const float scale = CanvasScale();
+    const int along = IsVertical(side) ? 0 : 1;
+    const float middle = target.Centre()[along];
+    const float reach = std::max(body.Size()[along] / 2 - scale * kTailInset, 0.0f);
+    const float at = std::clamp(middle, body.Centre()[along] - reach, body.Centre()[along] + reach);
+    const float half = target.Size()[along] / 2;
+    const float hold = std::min(half - scale * kTailHold, half / 2);
+    if (std::abs(at - middle) > std::max(hold, 0.0f) + 0.5f) return std::nullopt;
+    return at;
+}
+
+Rect TutorialPopUp::TailPlace(Side side, float at, const Rect& shown, const Rect& body) const {
+    const float half = CanvasScale() * TailSize.x / 2;
+    switch (side) {
+        case Side::Above: return {{at - half, shown.Max.y}, {at + half, body.Min.y}};
+        case Side::Below: return {{at - half, body.Max.y}, {at + half, shown.Min.y}};
+        case Side::Right: return {{shown.Max.x, at - half}, {body.Min.x, at + half}};
+        case Side::Left: return {{body.Max.x, at - half}, {shown.Min.x, at + half}};
+    }
+    return {};
+}
+
+float TutorialPopUp::Covered(const Rect& place) const {
+    float covered = 0;
+    for (const auto& [thing, weight] : inTheWay_) {
+        const Rect overlap = thing.Intersection(place);
+        if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+    }
+    return covered;
 }
 
 std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
@@ -199,64 +281,85 @@ void TutorialPopUp::PointArrows(const Rect& target, const Rect& body) const {
     const float scale = CanvasScale();
     const Vector2 reach = glm::max(body.Size() / (2 * scale) - kTailInset, Vector2(0));
     const Vector2 offset = glm::clamp((target.Centre() - body.Centre()) / scale, -reach, reach);
-    const std::array<std::pair<ui::Rectangle*, Side>, 4> arrows{{
-        {ArrowBot.Get(), Side::Above},
-        {ArrowTop.Get(), Side::Below},
-        {ArrowLeft.Get(), Side::Right},
-        {ArrowRight.Get(), Side::Left},
+    // Each points outwards from its border; a bubble that stands off has them longer by as much.
+    const std::array<std::tuple<ui::Rectangle*, Side, Vector2>, 4> arrows{{
+        {ArrowBot.Get(), Side::Above, {0, -1}},
+        {ArrowTop.Get(), Side::Below, {0, 1}},
+        {ArrowLeft.Get(), Side::Right, {-1, 0}},
+        {ArrowRight.Get(), Side::Left, {1, 0}},
     }};
-    for (const auto& [arrow, side] : arrows) {
+    for (const auto& [arrow, side, outwards] : arrows) {
         arrow->Object().SetActive(side == Placed);
+        if (side != Placed) continue;
+        const float length = TailSize.y + stand_.Off;
         const Vector2 at = arrow->AnchoredPosition();
-        arrow->SetAnchoredPosition(IsVertical(side) ? Vector2(offset.x, at.y) : Vector2(at.x, offset.y));
+        const int out = IsVertical(side) ? 1 : 0;
+        // Its flat side stays where it is on the border.
+        const float flat = at[out] - outwards[out] * arrow->Size().y / 2;
+        Vector2 place = IsVertical(side) ? Vector2(offset.x, 0) : Vector2(0, offset.y);
+        place[out] = flat + outwards[out] * length / 2;
+        arrow->SetSize({TailSize.x, length});
+        arrow->SetAnchoredPosition(place);
     }
 }
 
-TutorialPopUp::HandPlace TutorialPopUp::HandBeside(const Rect& target, const Rect& shown, Side bubbleSide,
-                                                   const Rect& body) const {
-    // The picture points up, its fingertip at the pivot. It goes on the side that covers the least, of those the
-    // bubble and the screen leave free: below, above, right or left in turn when they cover as little.
+std::vector<TutorialPopUp::HandPlace> TutorialPopUp::HandPlaces(const Rect& target, const Rect& shown) const {
+    // The picture points up, its fingertip at the pivot. It goes outside what the target shows, on any side the screen
+    // leaves room for, at its middle or further along it, and a little off it where it is crowded.
     const float scale = CanvasScale();
-    const float gap = scale * kHandGap;
     const Vector2 size = scale * Hand->Size();
-    const Vector2 across(size.y, size.x);
-    const Vector2 centre = target.Centre();
+    const Vector2 pivot = Hand->Pivot();
     const Rect screen{Vector2(0), Screen::Size()};
-    const struct {
-        Side From;
-        Vector2 Tip;
-        float Turn;
-        Rect Place;
-    } ways[] = {
-        {Side::Below,
-         {centre.x, shown.Min.y - gap},
-         0,
-         Rect::At({centre.x - size.x / 2, shown.Min.y - gap - size.y}, size)},
-        {Side::Above, {centre.x, shown.Max.y + gap}, 180, Rect::At({centre.x - size.x / 2, shown.Max.y + gap}, size)},
-        {Side::Right, {shown.Max.x + gap, centre.y}, 90, Rect::At({shown.Max.x + gap, centre.y - size.x / 2}, across)},
-        {Side::Left,
-         {shown.Min.x - gap, centre.y},
-         -90,
-         Rect::At({shown.Min.x - gap - size.y, centre.y - size.x / 2}, across)},
-    };
-    std::optional<HandPlace> best;
-    for (const auto& way : ways) {
-        if (way.From == bubbleSide || !IsInside(way.Place, screen)) continue;
-        const Rect onBubble = way.Place.Intersection(body);
-        float covered = onBubble.IsEmpty() ? 0 : kTappableWeight * onBubble.Width() * onBubble.Height();
-        for (const auto& [place, weight] : inTheWay_) {
-            const Rect overlap = place.Intersection(way.Place);
-            if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+    std::vector<HandPlace> places;
+    for (const float standOff : kHandStandOffs) {
+        const float gap = scale * (kHandGap + standOff);
+        for (const float slide : kHandSlides) {
+            const Vector2 along = target.Centre() + slide * target.Size();
+            // From below it points up, from above down, from the right to the left and from the left to the right.
+            const HandPlace ways[] = {
+                {{along.x, shown.Min.y - gap},
+                 0,
+                 Rect::At({along.x - pivot.x * size.x, shown.Min.y - gap - size.y}, size)},
+                {{along.x, shown.Max.y + gap},
+                 180,
+                 Rect::At({along.x - (1 - pivot.x) * size.x, shown.Max.y + gap}, size)},
+                {{shown.Max.x + gap, along.y},
+                 90,
+                 Rect::At({shown.Max.x + gap, along.y - pivot.x * size.x}, {size.y, size.x})},
+                {{shown.Min.x - gap, along.y},
+                 -90,
+                 Rect::At({shown.Min.x - gap - size.y, along.y - (1 - pivot.x) * size.x}, {size.y, size.x})},
+            };
+            for (HandPlace way : ways) {
+                if (!IsInside(way.Place, screen)) continue;
+                way.Covered = Covered(way.Place);
+                places.push_back(way);
+            }
         }
-        if (!best || covered < best->Covered) best = HandPlace{way.Tip, way.Turn, covered};
     }
-    return best.value_or(HandPlace{{shown.Min.x - gap, centre.y}, -90, 0});
+    return places;
+}
+
+std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Rect& body, const Rect& tail) const {
+    std::optional<HandPlace> best;
+    for (const HandPlace& way : handPlaces_) {
+        float covered = way.Covered;
+        for (const auto& [bubble, share] : {std::pair(body, 1.0f), std::pair(tail, kTailShare)}) {
+            const Rect overlap = way.Place.Intersection(bubble);
+            if (!overlap.IsEmpty()) covered += share * kTappableWeight * overlap.Width() * overlap.Height();
+        }
+        if (!best || covered < best->Covered) best = HandPlace{way.Tip, way.Turn, way.Place, covered};
+    }
+    return best;
 }
 
 void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
-    const HandPlace hand = HandBeside(target, shown, Placed, MainPanel->ScreenRect());
-    Hand->SetAnchoredPosition((hand.Tip - target.Centre()) / CanvasScale());
-    Hand->Object().SetLocalEulerAngles({0, 0, hand.Turn});
+    const Rect body = MainPanel->ScreenRect();
+    const std::optional<float> tail = TailAt(Placed, target, body);
+    const std::optional<HandPlace> hand = HandBeside(body, TailPlace(Placed, tail.value_or(0), shown, body));
+    const HandPlace place = hand.value_or(HandPlace{{shown.Min.x - CanvasScale() * kHandGap, target.Centre().y}, -90});
+    Hand->SetAnchoredPosition((place.Tip - target.Centre()) / CanvasScale());
+    Hand->Object().SetLocalEulerAngles({0, 0, place.Turn});
 }
 
 }  // namespace tavo

@@ -119,6 +119,7 @@ ObjectTemplate HintBubbleTemplate() {
         popUp.XPadding = theme::kSafeMargin;
         popUp.SpotlightRim = kSpotlightRim;
         popUp.MaxWidth = kBubbleMaxWidth;
+        popUp.TailSize = kBubbleTail;
         const Node catcher =
             Art("Button").Tint(kClear).Tappable().With<ui::Image>([](ui::Image& image) { image.SetEnabled(false); });
         const Node blocker = Group("Blocker", {Spotlight(popUp), catcher, TappingHand(popUp)}).Size(theme::kTouch);
