@@ -219,6 +219,8 @@ protected:
         {"edit your profile", kWide, Cover::Bubble,
          "the avatar's corner has the level and the experience at its side, the resources below and a pin beyond them; "
          "the tail passes over the resources' ends"},
+        {"edit your profile", kWide, Cover::Hand,
+         "the bubble's tail takes the side beside the avatar, and from below the hand touches the wood's figure"},
         {"edit your profile", kWidest, Cover::Bubble, "as at 1280x720"},
         {"edit your profile", kWidest, Cover::Hand,
          "from the gap between the experience and the wood it touches the corner of the wood's figure"},
@@ -234,7 +236,8 @@ protected:
         {"By clicking the info button", kWidest, Cover::Bubble, "as at 1280x720"},
         {"By clicking the info button", kSquare, Cover::Bubble, "as at 1280x720"},
         {"By clicking the info button", kUpright, Cover::Bubble,
-         "upright the cards fill the panel, with the tabs and the HUD's buttons above it"},
+         "upright the cards fill the panel, with the tabs and the HUD's buttons above it: over the map, the tail "
+         "crosses them"},
         {"ANY of the resources", kUpright, Cover::Bubble,
          "the bell stands among the resource bars, the orders and the recipe"},
         {"ANY of the resources", kSquare, Cover::Bubble,

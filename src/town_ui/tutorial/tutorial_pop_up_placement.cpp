@@ -44,7 +44,7 @@ constexpr float kTailHold = 6;
 /// In dp: where the room next to its target is taken, a bubble slides along it and then stands off in these steps, as
 /// far as this, its tail growing to reach the target.
 constexpr float kStep = 12;
-constexpr float kStandOffReach = 84;
+constexpr float kStandOffReach = 156;
 /// In dp, how much nearer than its gap a bubble may come where that covers less, its tail shorter by as much.
 constexpr float kCloser = 8;
 constexpr float kHandGap = 2;  ///< In dp, between the fingertip and what it points at.
