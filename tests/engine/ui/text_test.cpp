@@ -77,6 +77,37 @@ TEST_F(TextTest, ASeriesOfValuesBreaksAfterItsSlashesAndNeverBeforeThem) {
     }
 }
 
+TEST_F(TextTest, AWrappedParagraphEndsOnMoreThanAWordAlone) {
+    Text& text = Caption(root, "You can either craft the item or\nFor now lets go ahead and craft it");
+    text.SetSize(16);
+    const float width = text.PreferredWidth();
+    for (float share = 0.4f; share < 1; share += 0.05f) {
+        text.Area().SetSize({width * share, 400});
+        // The letters of each line, a space where the line had one.
+        std::vector<std::string> lines;
+        std::optional<float> baseline;
+        for (const SetCharacter& character : text.Block().Characters) {
+            const char32_t code = text.Parsed().Characters[character.Source].Code;
+            if (character.HasInk && (!baseline || std::abs(character.Pen.y - *baseline) >= 0.5f)) {
+                baseline = character.Pen.y;
+                lines.emplace_back();
+            }
+            if (!lines.empty() && (character.HasInk || code == U' ')) lines.back() += static_cast<char>(code);
+        }
+        ASSERT_GT(lines.size(), 2U) << "at " << share << " of its width";
+        EXPECT_TRUE(text.Block().Fits(text.Area().Size()));
+        for (size_t line = 1; line < lines.size(); ++line) {
+            const bool endsParagraph = line + 1 == lines.size() || lines[line + 1].starts_with("For");
+            std::string last = lines[line];
+            while (!last.empty() && last.back() == ' ') last.pop_back();
+            if (endsParagraph && !lines[line].starts_with("For")) {
+                EXPECT_NE(last.find(' '), std::string::npos)
+                    << "\"" << last << "\" ends a paragraph alone at " << share << " of its width";
+            }
+        }
+    }
+}
+
 TEST_F(TextTest, MonospacingAndPositionsPlaceCharacters) {
     EXPECT_EQ(Caption(root, "<mspace=25>1:i").PreferredWidth(), Caption(root, "<mspace=25>0W8").PreferredWidth());
     const Text& text = Caption(root, "a<pos=5em>b", {200, 20});

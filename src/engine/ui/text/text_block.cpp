@@ -107,6 +107,7 @@ private:
 
     PieceRun NextLine(size_t first) {
         size_t lastBreak = first;
+        size_t breakBefore = first;
         float x = 0;
         for (size_t i = first; i < pieces_.size(); ++i) {
             const Piece& piece = pieces_[i];
@@ -114,11 +115,40 @@ private:
             x = piece.Advance(x);
             if (style_.Wrap && piece.HasInk && i > first && !FitsWidth(x)) {
                 block_.SplitsWord = block_.SplitsWord || lastBreak == first;
-                return {first, lastBreak == first ? i : lastBreak};
+                if (lastBreak == first) return {first, i};
+                // A paragraph does not end on a word alone while the line before it can spare one.
+                const size_t end = ParagraphEnd(lastBreak);
+                if (breakBefore > first && !HasBreak(lastBreak, end) && FitsWidth(InkWidth({breakBefore, end}))) {
+                    return {first, breakBefore};
+                }
+                return {first, lastBreak};
             }
-            if (BreaksAfter(i)) lastBreak = i + 1;
+            if (BreaksAfter(i)) {
+                breakBefore = lastBreak;
+                lastBreak = i + 1;
+            }
         }
         return {first, pieces_.size()};
+    }
+
+    /// Where the line break or the end after `from` is.
+    size_t ParagraphEnd(size_t from) const {
+        for (size_t i = from; i < pieces_.size(); ++i) {
+            if (pieces_[i].Is(U'\n')) return i;
+        }
+        return pieces_.size();
+    }
+
+    /// Whether a line could break between `from` and `end`, other than after the last piece with ink.
+    bool HasBreak(size_t from, size_t end) const {
+        size_t lastInk = from;
+        for (size_t i = from; i < end; ++i) {
+            if (pieces_[i].HasInk) lastInk = i;
+        }
+        for (size_t i = from; i < lastInk; ++i) {
+            if (BreaksAfter(i)) return true;
+        }
+        return false;
     }
 
     /// A hyphen that starts a word is a minus sign and stays with its number. A slash stays on the line of what it
