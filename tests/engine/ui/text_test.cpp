@@ -77,33 +77,42 @@ TEST_F(TextTest, ASeriesOfValuesBreaksAfterItsSlashesAndNeverBeforeThem) {
     }
 }
 
+/// Of the words of a paragraph, a line that wraps hands one on to a last line that would hold a word alone, where it
+/// keeps two itself; it never leaves one alone instead.
 TEST_F(TextTest, AWrappedParagraphEndsOnMoreThanAWordAlone) {
-    Text& text = Caption(root, "You can either craft the item or\nFor now lets go ahead and craft it");
+    Text& text =
+        Caption(root, "You can either craft the item or\nFor now lets go ahead and craft it\nthe craft window");
     text.SetSize(16);
     const float width = text.PreferredWidth();
-    for (float share = 0.4f; share < 1; share += 0.05f) {
+    for (float share = 0.35f; share < 1; share += 0.05f) {
         text.Area().SetSize({width * share, 400});
-        // The letters of each line, a space where the line had one.
-        std::vector<std::string> lines;
+        // The words of each line, and whether a paragraph begins with it.
+        std::vector<std::pair<int, bool>> lines;
         std::optional<float> baseline;
+        bool inWord = false;
+        bool paragraph = true;
         for (const SetCharacter& character : text.Block().Characters) {
             const char32_t code = text.Parsed().Characters[character.Source].Code;
-            if (character.HasInk && (!baseline || std::abs(character.Pen.y - *baseline) >= 0.5f)) {
-                baseline = character.Pen.y;
-                lines.emplace_back();
+            if (code == U'\n') paragraph = true;
+            if (!character.HasInk) {
+                inWord = false;
+                continue;
             }
-            if (!lines.empty() && (character.HasInk || code == U' ')) lines.back() += static_cast<char>(code);
+            if (!baseline || std::abs(character.Pen.y - *baseline) >= 0.5f) {
+                baseline = character.Pen.y;
+                lines.emplace_back(0, std::exchange(paragraph, false));
+                inWord = false;
+            }
+            if (!std::exchange(inWord, true)) ++lines.back().first;
         }
-        ASSERT_GT(lines.size(), 2U) << "at " << share << " of its width";
         EXPECT_TRUE(text.Block().Fits(text.Area().Size()));
         for (size_t line = 1; line < lines.size(); ++line) {
-            const bool endsParagraph = line + 1 == lines.size() || lines[line + 1].starts_with("For");
-            std::string last = lines[line];
-            while (!last.empty() && last.back() == ' ') last.pop_back();
-            if (endsParagraph && !lines[line].starts_with("For")) {
-                EXPECT_NE(last.find(' '), std::string::npos)
-                    << "\"" << last << "\" ends a paragraph alone at " << share << " of its width";
-            }
+            const bool last = line + 1 == lines.size() || lines[line + 1].second;
+            if (!last || lines[line].second) continue;
+            const auto [before, after] = std::pair(lines[line - 1].first, lines[line].first);
+            EXPECT_FALSE(after == 1 && before >= 3) << "a paragraph ends on a word alone at " << share;
+            EXPECT_FALSE(before == 1 && after >= 2 && lines[line - 1].second)
+                << "a paragraph begins with a word alone at " << share;
         }
     }
 }

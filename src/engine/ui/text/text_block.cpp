@@ -108,6 +108,7 @@ private:
     PieceRun NextLine(size_t first) {
         size_t lastBreak = first;
         size_t breakBefore = first;
+        int words = 0;
         float x = 0;
         for (size_t i = first; i < pieces_.size(); ++i) {
             const Piece& piece = pieces_[i];
@@ -116,9 +117,9 @@ private:
             if (style_.Wrap && piece.HasInk && i > first && !FitsWidth(x)) {
                 block_.SplitsWord = block_.SplitsWord || lastBreak == first;
                 if (lastBreak == first) return {first, i};
-                // A paragraph does not end on a word alone while the line before it can spare one.
+                // A paragraph does not end on a word alone while the line before it can spare one and keep two.
                 const size_t end = ParagraphEnd(lastBreak);
-                if (breakBefore > first && !HasBreak(lastBreak, end) && FitsWidth(InkWidth({breakBefore, end}))) {
+                if (words >= 3 && !HasBreak(lastBreak, end) && FitsWidth(InkWidth({breakBefore, end}))) {
                     return {first, breakBefore};
                 }
                 return {first, lastBreak};
@@ -126,6 +127,7 @@ private:
             if (BreaksAfter(i)) {
                 breakBefore = lastBreak;
                 lastBreak = i + 1;
+                ++words;
             }
         }
         return {first, pieces_.size()};
