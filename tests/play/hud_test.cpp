@@ -231,6 +231,30 @@ TEST_F(HudLayouts, RanksTakesEveryTapOnItsPictureAndWordAndTheDrawerKeepsTheRest
     }
 }
 
+/// The words under the buttons along the bottom hang below their faces; a tap on them is a tap on the button, and on
+/// the locked market's, a tap on its lock.
+TEST_F(HudLayouts, TheWordsUnderTheMenuButtonsAreTheirsToo) {
+    constexpr float kIntoTheWord = 2;  ///< In dp below the face, halfway down the part of the word that hangs.
+    constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+    EnterTown();
+    for (const glm::ivec2 size : kSizes) {
+        player.Resize(size.x, size.y);
+        const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+        const auto tapTheWord = [&](const Ref<ui::Button>& button) {
+            const Rect face = button->Area().ScreenRect();
+            player.TapAt({face.Centre().x, face.Min.y - kIntoTheWord * Screen::PixelsPerDp()});
+            player.Step(2);
+        };
+        const std::string at = fmt::format(" at {}x{}", size.x, size.y);
+        tapTheWord(widgets.TopShop);
+        EXPECT_TRUE(IsOpen(widgets.StorePanel)) << "the shop" << at;
+        if (IsOpen(widgets.StorePanel)) player.Tap("StorePanel/Close");
+        tapTheWord(widgets.TopMarket);
+        EXPECT_FALSE(IsOpen(widgets.AHPanel)) << "the locked market" << at;
+        if (IsOpen(widgets.AHPanel)) player.Tap("AHPanel/Close");
+    }
+}
+
 TEST_F(HudLayouts, TheArenaButtonLeadsThereAndTheCornerButtonBack) {
     EnterTown();
     player.Tap("Buttons/Arena");

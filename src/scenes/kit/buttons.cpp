@@ -63,8 +63,12 @@ Node IconButton(std::string name, std::string icon, Hue hue, float size) {
 }
 
 Node MenuButton(std::string name, std::string icon, std::string text, Hue hue, float size) {
+    // The caption hangs this far below the face, and a tap there is a tap on the button too.
+    constexpr float kCaptionHang = 4;
     return IconButton(std::move(name), std::move(icon), hue, size)
-        .Add({Label("Text", std::move(text), Style::HudSmall).Centred().At(ui::kBottom, {0, -4})});
+        .With<ui::Image>([](ui::Image& face) { face.TouchMargin.y += kCaptionHang / 2; })
+        .TouchShift({0, -kCaptionHang / 2})
+        .Add({Label("Text", std::move(text), Style::HudSmall).Centred().At(ui::kBottom, {0, -kCaptionHang})});
 }
 
 Node TabBar(std::string name, Nodes tabs) {

@@ -49,6 +49,9 @@ Node MarketButton(const TownLayout& layout, float size) {
     const Node lock = Group("Lock", {shade, Icon("Icon", "lock", 26).At(ui::kCentre, {0, 2})})
                           .Fill()
                           .OnClick(layout.Ui, &UiManager::OnMarketLock)
+                          // As far down as the button's own, over the hanging part of its caption.
+                          .With<ui::Image>([](ui::Image& lock) { lock.TouchMargin.y += kCaptionDrop / 2; })
+                          .TouchShift({0, -kCaptionDrop / 2})
                           .Hidden()
                           .Bind(widgets.MarketLock);
     return MenuButton("Market", "market", "Market", Hue::Wood, size)
@@ -71,21 +74,15 @@ Node ArenaButton(const TownLayout& layout, float size) {
         .Bind(layout.Widgets.TopArena);
 }
 
-/// Half of its caption hangs below its face, and a tap on that half is a tap on the button too.
-Node DrawerButton(std::string name, std::string icon, std::string text, Hue hue) {
-    return MenuButton(std::move(name), std::move(icon), std::move(text), hue, theme::kTouch)
-        .With<ui::Image>([](ui::Image& face) { face.TouchMargin.y += kCaptionDrop / 2; })
-        .TouchShift({0, -kCaptionDrop / 2});
-}
-
 Node SocialButton(const TownLayout& layout) {
     IngameUiLayout& widgets = layout.Widgets;
-    const Node leaderboard = DrawerButton("Leaderboard", "leaderboard", "Ranks", Hue::Blue)
+    const Node leaderboard = MenuButton("Leaderboard", "leaderboard", "Ranks", Hue::Blue, theme::kTouch)
                                  .OnClick(layout.Switch(GamePanel::Leaderboard))
                                  .Silent()
                                  .Closes("Drawer")
                                  .Bind(widgets.TopSocialLeaderboard);
-    const Node community = DrawerButton("Community", "chat", "Chat", Hue::Violet).OnClick(&UiManager::JoinDiscord);
+    const Node community =
+        MenuButton("Community", "chat", "Chat", Hue::Violet, theme::kTouch).OnClick(&UiManager::JoinDiscord);
     // The drawer lies within the social button, which would otherwise take a tap that misses the drawer's buttons and
     // shut the drawer.
     const Node drawer = Row("Drawer", {leaderboard, community})
