@@ -5,6 +5,7 @@
 #include "engine/input/selectable.h"
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
+#include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/town_view.h"
@@ -109,6 +110,36 @@ Faults PartlyCovered(std::string_view what, const std::vector<Rect>& shape) {
         if (PointsUnder(shape, hud).first == 0 || under == all) continue;
         faults.push_back(fmt::format("{} {} lies over {} of {} points of {} {}", what, Describe(box), under, all,
                                      control, Describe(Shown(InLayout(control)))));
+    }
+    return faults;
+}
+
+/// A line for each text or control that a rising gain lies over, of those that the screen shows beside the gains and
+/// the counters, where the gains start.
+Faults UnderTheGains() {
+    const SceneObject& gainsRoot = *test::ObjectsAt("Gains").front();
+    const SceneObject& counters = *test::ObjectsAt(InLayout("Counters")).front();
+    std::vector<test::Mark> gains;
+    std::vector<test::Mark> others;
+    for (const test::Mark& mark : test::ShownMarks()) {
+        const SceneObject& object = mark.Graphic->Object();
+        if (object.IsWithin(gainsRoot)) {
+            gains.push_back(mark);
+        } else if (!object.IsWithin(counters) &&
+                   (dynamic_cast<const ui::Text*>(mark.Graphic) || object.Get<ui::Control>() != nullptr)) {
+            others.push_back(mark);
+        }
+    }
+    Faults faults;
+    for (const test::Mark& gain : gains) {
+        for (const test::Mark& other : others) {
+            if (!Overlap(gain.Place, other.Place)) continue;
+            const auto* text = dynamic_cast<const ui::Text*>(other.Graphic);
+            faults.push_back(fmt::format("\"{}\" {} at {:.2f} lies over {} {}{}",
+                                         dynamic_cast<const ui::Text*>(gain.Graphic)->PlainText(), Describe(gain.Place),
+                                         gain.Alpha, other.Graphic->Object().Path(), Describe(other.Place),
+                                         text ? fmt::format(" \"{}\"", text->PlainText()) : ""));
+        }
     }
     return faults;
 }
@@ -298,6 +329,45 @@ TEST_F(HudClearance, NoticesStandClearOfTheHudOrCoverItWhole) {
     player.Step(2);
     ASSERT_TRUE(player.SeesWidget("RateUs"));
     EXPECT_THAT(AtEverySize("clear-rate-us", {}, [] { return Clear({"RateUs/PopUp"}); }), IsEmpty());
+}
+
+TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
+    // Upright the workshop lies right above the counters: with nothing in its queue, and then with orders.
+    for (const bool ordered : {false, true}) {
+        if (ordered) {
+            player.Resize(kSizes[3].x, kSizes[3].y);
+            player.ScrollToText("Craftables", "Tier 1");
+            player.TapText("Tier 1", "Craftables");
+            player.TapText("Plank", "Craftables");
+            for (const char* amount : {"x10", "x5"}) {
+                player.TapText("Craft", "Diagram");
+                player.Tap("AmountDropDown");
+                player.TapText(amount);
+                player.Tap("OrderConfirmation/Button Accept");
+            }
+            player.WaitForText("Orders: 2/3");
+        }
+        for (const Vector2Int size : kSizes) {
+            player.Resize(size.x, size.y);
+            player.Wait(0.5f);
+            Prepare([](server::Player& owner) {
+                owner.Wallet.Coins += 1500;
+                owner.Wallet.Diamonds += 5;
+                owner.Inventory.DirovCrystals += 3;
+            });
+            const std::string sized = fmt::format("{}x{}{}", size.x, size.y, ordered ? "-orders" : "");
+            Faults faults;
+            for (int frame = 0; frame < 90; ++frame) {
+                if (frame == 20) player.Screenshot("gains-" + sized);
+                for (const std::string& fault : UnderTheGains()) {
+                    faults.push_back(fmt::format("{}, frame {}: {}", sized, frame, fault));
+                }
+                player.Step();
+            }
+            EXPECT_THAT(faults, IsEmpty());
+        }
+    }
+    player.Resize(kSizes[0].x, kSizes[0].y);
 }
 
 }  // namespace

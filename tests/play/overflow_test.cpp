@@ -152,6 +152,25 @@ TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
     EXPECT_EQ(sizes, IsUpright() ? 1 : 3);
 }
 
+TEST_P(Overflow, TheEmptySheetShowsItsPictureAndWordsWhole) {
+    OpenWorkshop();
+    int shown = 0;
+    AtEachSize([&](const std::string& size) {
+        for (SceneObject* hint : Showing("Diagram/Hint")) {
+            ++shown;
+            const Rect sheet = ScreenRectOf(*hint->Parent());
+            for (const char* part : {"Icon", "Text"}) {
+                SceneObject& object = *hint->Find(part);
+                const auto* text = object.Get<ui::Text>();
+                const Rect drawn = text ? text->Area().LocalToScreen(text->TextRect()) : ScreenRectOf(object);
+                EXPECT_TRUE(Inside(drawn, sheet)) << size << ": " << object.Path() << " at " << Describe(drawn)
+                                                  << ", the sheet at " << Describe(sheet);
+            }
+        }
+    });
+    EXPECT_GT(shown, 0);
+}
+
 TEST_P(Overflow, StockCountsStayInsideTheirFrames) {
     Prepare(server::MakeRich);
     OpenAmountList();

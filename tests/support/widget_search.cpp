@@ -168,6 +168,22 @@ Aim AimAt(const std::vector<SceneObject*>& candidates) {
     return candidates.empty() ? Aim{.Problem = "there is none"} : AimAtOne(*candidates.front());
 }
 
+std::vector<Mark> ShownMarks() {
+    struct Collector : ui::GraphicVisitor {
+        void Visit(ui::Graphic& graphic, const ui::Showing& showing) override {
+            const Rect screen = Rect::At({0, 0}, Screen::Size());
+            const auto* text = dynamic_cast<const ui::Text*>(&graphic);
+            const Rect drawn = text ? text->Area().LocalToScreen(text->TextRect()) : graphic.Area().ScreenRect();
+            const Rect place = drawn.Intersection(showing.Clip.value_or(screen)).Intersection(screen);
+            const float alpha = showing.Alpha * graphic.GetColor().A;
+            if (alpha >= kFaintestSeenAlpha && !place.IsEmpty()) Found.push_back({&graphic, place, alpha});
+        }
+        std::vector<Mark> Found;
+    } collector;
+    EngineState<ui::Stage>().Walk(collector);
+    return std::move(collector.Found);
+}
+
 std::string Describe(const Rect& box) {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", box.Min.x, box.Min.y, box.Max.x, box.Max.y);
 }

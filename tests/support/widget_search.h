@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/draw/graphic.h"
 
 // What the interface shows and what can be touched, as Player asks it.
 namespace tavo::test {
@@ -30,6 +31,15 @@ std::vector<std::string> ShownTexts(const SceneObject* root = nullptr);
 Rect ShownRect(const SceneObject& object);
 /// What is seen or can be touched at and below `object`, a box for each picture and text.
 std::vector<Rect> ShownRects(const SceneObject& object);
+
+/// Something drawn on the screen: a picture's box, or the box around a text's lines; within its masks and the screen.
+struct Mark {
+    const ui::Graphic* Graphic;
+    Rect Place;
+    float Alpha;  ///< As it shows, with its parents' fading.
+};
+/// What the screen shows, from the back to the front.
+std::vector<Mark> ShownMarks();
 
 /// A box in screen pixels as a test's message gives it: "(x0, y0)-(x1, y1)".
 std::string Describe(const Rect& box);

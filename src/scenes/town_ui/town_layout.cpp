@@ -35,9 +35,10 @@ Node TownLayout::MainPanel(std::string name, GamePanel panel, std::string title,
 
 Node TownLayout::LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, Nodes children) const {
     if (Landscape) return MainPanel(std::move(name), panel, std::move(title), size, std::move(children));
-    const Node content = Column("Content", std::move(children)).Fill(theme::kGap);
+    const Node content =
+        Column("Content", std::move(children)).Fill({theme::kGap, theme::kGap, theme::kGap, theme::kGap + kGainsRoom});
     return Group(std::move(name), {Art("PopUp", "skin/lower_panel").Add({content})})
-        .Fill(ui::kBottomLeft, ui::kMiddleRight, {.Bottom = kCountersHeight})
+        .Fill(ui::kBottomLeft, ui::kMiddleRight, {.Top = -kLowerPanelRise, .Bottom = kCountersHeight})
         .Hidden();
 }
 

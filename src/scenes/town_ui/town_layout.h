@@ -18,6 +18,10 @@ inline constexpr int kToastOrder = kStartScreenOrder + 100;  ///< A refused sign
 
 struct TownLayout {
     static constexpr float kCountersHeight = 34;  ///< Along the top in landscape, along the bottom in portrait.
+    /// In portrait a LowerPanel keeps this much free above the counters, where the gains rise from them. Part of it
+    /// comes from the HUD above: the panel reaches kLowerPanelRise over the middle of the screen.
+    static constexpr float kGainsRoom = 48;
+    static constexpr float kLowerPanelRise = 22;
 
     const TownScene& Town;
     UiManager& Ui;
@@ -32,8 +36,7 @@ struct TownLayout {
     /// A dialog with a close button that dims everything but the counters. Its content gets up to 290 dp of height in
     /// landscape and 350 dp of width in portrait.
     kit::Node MainPanel(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
-    /// A MainPanel in landscape. In portrait it is the lower half of the screen, untitled, with 384 x 305 dp of
-    /// content.
+    /// A MainPanel in landscape. In portrait it is the lower half of the screen, untitled.
     kit::Node LowerPanel(std::string name, GamePanel panel, std::string title, Vector2 size, kit::Nodes children) const;
     /// A parchment dialog with a close button that dims everything, in the room that a MainPanel has. With a height
     /// of 0 it fits its content.

@@ -137,7 +137,8 @@ Node TownButtons(const TownLayout& layout) {
             side(PanelButton(layout, settings, GamePanel::SettingsPanel), 0).Bind(widgets.TopSettings),
             side(SocialButton(layout), 1),
         })
-        .Fill(landscape ? ui::kBottomLeft : ui::kMiddleLeft, ui::kTopRight)
+        .Fill(landscape ? ui::kBottomLeft : ui::kMiddleLeft, ui::kTopRight,
+            {.Bottom = landscape ? 0 : TownLayout::kLowerPanelRise})
         .Order(kMapButtonsOrder - kHudOrder)
         .With<GivesWayToPanels>()
         .Bind(widgets.TopButtonHolder);

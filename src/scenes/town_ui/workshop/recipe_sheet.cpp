@@ -15,17 +15,18 @@ constexpr float kSheetRim = 5;
 constexpr float kSwitchStrip = theme::kTouch + 2;
 constexpr Color kChalk = Color::Hex(0xDCEEFF);
 
-Node ChooseAnItemHint() {
+/// Upright the sheet is wider than high, so the words take fewer lines.
+Node ChooseAnItemHint(bool landscape) {
     return Column("Hint",
         {
             Icon("Icon", "crafting", 56),
             Label("Text", "Open a tier and choose an item to see its recipe.", Style::Strong)
                 .Tint(kChalk)
                 .Centred()
-                .Width(160),
+                .Width(landscape ? 160 : 190),
         })
         .Centred()
-        .Fill({4, 4, 4, 32});
+        .Fill(4);
 }
 
 /// It has a strip of the sheet to itself, below the diagram, so that no cell passes under it.
@@ -50,7 +51,7 @@ Node Diagram(const TownLayout& layout, TreeDiagram& diagram) {
         Row("Layers").Gap(0).Pad(TreeDiagram::kMargins / 2).Align(ui::kTopLeft).Size(1).Bind(diagram.layerContainer);
     return Art("", "skin/blueprint_grid")
         .Clip()
-        .Add({layers, ChooseAnItemHint().Bind(diagram.ShownWhenEmpty)})
+        .Add({layers, ChooseAnItemHint(layout.Landscape).Bind(diagram.ShownWhenEmpty)})
         .With<ui::Image>([](ui::Image& grid) { grid.Fit = ui::ImageFit::Tile; })
         .With<DiagramPanner>([&diagram](DiagramPanner& panner) { panner.Content = diagram.layerContainer; })
         .With<Lorvane::SeriesData>()
