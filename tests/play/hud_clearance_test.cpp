@@ -1,4 +1,6 @@
 // Whatever opens over the town stands clear of the HUD's controls or covers them whole, at every screen size.
+#include <map>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -114,9 +116,9 @@ Faults PartlyCovered(std::string_view what, const std::vector<Rect>& shape) {
     return faults;
 }
 
-/// A line for each text or control that a rising gain lies over, of those that the screen shows beside the gains and
-/// the counters, where the gains start.
-Faults UnderTheGains() {
+/// What a rising gain lies over of the texts and controls that the screen shows beside the gains and the counters,
+/// where the gains start: a line for each, by its path.
+std::map<std::string, std::string> UnderTheGains() {
     const SceneObject& gainsRoot = *test::ObjectsAt("Gains").front();
     const SceneObject& counters = *test::ObjectsAt(InLayout("Counters")).front();
     std::vector<test::Mark> gains;
@@ -130,18 +132,19 @@ Faults UnderTheGains() {
             others.push_back(mark);
         }
     }
-    Faults faults;
+    std::map<std::string, std::string> under;
     for (const test::Mark& gain : gains) {
         for (const test::Mark& other : others) {
             if (!Overlap(gain.Place, other.Place)) continue;
             const auto* text = dynamic_cast<const ui::Text*>(other.Graphic);
-            faults.push_back(fmt::format("\"{}\" {} at {:.2f} lies over {} {}{}",
-                                         dynamic_cast<const ui::Text*>(gain.Graphic)->PlainText(), Describe(gain.Place),
-                                         gain.Alpha, other.Graphic->Object().Path(), Describe(other.Place),
-                                         text ? fmt::format(" \"{}\"", text->PlainText()) : ""));
+            under.emplace(
+                other.Graphic->Object().Path(),
+                fmt::format("\"{}\" {} at {:.2f} lies over {}{}",
+                            dynamic_cast<const ui::Text*>(gain.Graphic)->PlainText(), Describe(gain.Place), gain.Alpha,
+                            Describe(other.Place), text ? fmt::format(" \"{}\"", text->PlainText()) : ""));
         }
     }
-    return faults;
+    return under;
 }
 
 /// Where the main camera shows the building: the box around the corners of its bounds.
@@ -332,9 +335,18 @@ TEST_F(HudClearance, NoticesStandClearOfTheHudOrCoverItWhole) {
 }
 
 TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
-    // Upright the workshop lies right above the counters: with nothing in its queue, and then with orders.
-    for (const bool ordered : {false, true}) {
-        if (ordered) {
+    // In landscape the counters stand over the top right corner of an open panel, where its close button is and, on the
+    // narrower screens, the end of its title: nothing is free below them. What the gains cross there, by the screen's
+    // size; each must still be crossed.
+    const std::map<std::string, std::vector<std::string>> kCrossed{
+        {"quests-1280x720", {"QuestPanel/PopUp/Title/Text", "QuestPanel/PopUp/Close"}},
+        {"quests-2400x1080", {"QuestPanel/PopUp/Close"}},
+        {"quests-1024x768", {"QuestPanel/PopUp/Title/Text"}},
+    };
+    // Upright the workshop lies right above the counters: with nothing in its queue, then with orders; then the quests
+    // panel, where the rewards are won, over it.
+    for (const std::string_view screen : {"town", "orders", "quests"}) {
+        if (screen == "orders") {
             player.Resize(kSizes[3].x, kSizes[3].y);
             player.ScrollToText("Craftables", "Tier 1");
             player.TapText("Tier 1", "Craftables");
@@ -349,22 +361,33 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
         }
         for (const Vector2Int size : kSizes) {
             player.Resize(size.x, size.y);
+            if (screen == "quests") Open({"Buttons/Quests"}, "QuestPanel/PopUp");
             player.Wait(0.5f);
             Prepare([](server::Player& owner) {
                 owner.Wallet.Coins += 1500;
                 owner.Wallet.Diamonds += 5;
                 owner.Inventory.DirovCrystals += 3;
             });
-            const std::string sized = fmt::format("{}x{}{}", size.x, size.y, ordered ? "-orders" : "");
-            Faults faults;
+            const std::string sized = fmt::format("{}-{}x{}", screen, size.x, size.y);
+            std::map<std::string, std::string> under;
             for (int frame = 0; frame < 90; ++frame) {
                 if (frame == 20) player.Screenshot("gains-" + sized);
-                for (const std::string& fault : UnderTheGains()) {
-                    faults.push_back(fmt::format("{}, frame {}: {}", sized, frame, fault));
-                }
+                under.merge(UnderTheGains());
                 player.Step();
             }
-            EXPECT_THAT(faults, IsEmpty());
+            const auto crossed = kCrossed.find(sized);
+            const std::vector<std::string> allowed =
+                crossed == kCrossed.end() ? std::vector<std::string>{} : crossed->second;
+            const auto isAllowed = [&](const std::string& path) {
+                return std::ranges::any_of(allowed, [&](const std::string& end) { return path.ends_with(end); });
+            };
+            for (const auto& [path, what] : under) {
+                EXPECT_TRUE(isAllowed(path)) << sized << ": " << path << ": " << what;
+            }
+            for (const std::string& end : allowed) {
+                EXPECT_TRUE(std::ranges::any_of(under, [&](const auto& line) { return line.first.ends_with(end); }))
+                    << sized << ": the gains no longer cross " << end << ": let it be checked";
+            }
         }
     }
     player.Resize(kSizes[0].x, kSizes[0].y);

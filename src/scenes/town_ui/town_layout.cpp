@@ -22,7 +22,8 @@ std::function<void()> TownLayout::Switch(GamePanel panel) const {
 
 Node TownLayout::BesideCounters(std::string name, const Node& dialog) const {
     // The ribbon has clearance of its own, so the dialog's room may reach a little under the counters.
-    const ui::Insets room = Landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight};
+    const ui::Insets room =
+        Landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight + kGainsRoom};
     return CoversHud(
         Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}), dialog})
             .Fill(room));

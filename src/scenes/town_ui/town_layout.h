@@ -18,8 +18,8 @@ inline constexpr int kToastOrder = kStartScreenOrder + 100;  ///< A refused sign
 
 struct TownLayout {
     static constexpr float kCountersHeight = 34;  ///< Along the top in landscape, along the bottom in portrait.
-    /// In portrait a LowerPanel keeps this much free above the counters, where the gains rise from them. Part of it
-    /// comes from the HUD above: the panel reaches kLowerPanelRise over the middle of the screen.
+    /// In portrait the panels keep this much free above the counters, where the gains rise from them. A LowerPanel
+    /// takes part of it from the HUD above: it reaches kLowerPanelRise over the middle of the screen.
     static constexpr float kGainsRoom = 48;
     static constexpr float kLowerPanelRise = 22;
 
