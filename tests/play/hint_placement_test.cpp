@@ -345,6 +345,7 @@ protected:
 TEST_P(HintPlacement, TheWalkthroughLeavesEachTargetInSight) {
     EnterTown();
     const TutorialPopUp& welcome = Read("Welcome, Sire", "welcome");
+    ExpectCoversNothingShown(welcome);
     player.TapAt(welcome.DismissButon->Area().ScreenRect().Centre());
     Follow("our available quests", "quests");
     Follow("Select this item", "quest_item");

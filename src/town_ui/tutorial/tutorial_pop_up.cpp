@@ -65,6 +65,7 @@ void TutorialPopUp::TargetClicked() {
 }
 
 void TutorialPopUp::OnAfterFrame() {
+    if (!SearchFunc) PlaceAlone();
     if (SetBlocker && DismissButon->Object().IsActive()) BlockAroundDismissButton();
     FollowTarget();
 }
@@ -125,7 +126,7 @@ void TutorialPopUp::BlockAroundDismissButton() {
     LightUp(DismissButon->Area().ScreenRect());
     const Rect button = DismissButon->Area().ScreenRect();
     handPlaces_ = HandPlaces(button, button);
-    PointHand(button, button);
+    PutHand(HandBeside(OwnWords({0, 0})), button, button);
     if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
 }
 

@@ -80,6 +80,8 @@ private:
             0;  ///< In dp, from the target's middle to the bubble's, along that side, before the screen's edges.
     };
     void PlaceBeside(const Rect& target);
+    /// One without a target stands across the middle of the screen, as near its centre as covers least.
+    void PlaceAlone();
     void ChooseStand(const Rect& target, const Rect& shown);
     /// Where the bubble of `size` would stand; `shown` is the target with what it draws outside its rectangle.
     Rect BodyAt(const Stand& stand, Vector2 size, const Rect& target, const Rect& shown) const;
@@ -101,9 +103,15 @@ private:
     };
     /// The places where the hand could point at the target from outside it, with what each covers but the bubble.
     std::vector<HandPlace> HandPlaces(const Rect& target, const Rect& shown) const;
-    /// The place of those that covers the least, with the bubble at `body` and its tail at `tail`.
-    std::optional<HandPlace> HandBeside(const Rect& body, const Rect& tail) const;
+    /// What of the bubble the hand must leave in sight, and how much each counts.
+    using Kept = std::vector<std::pair<Rect, float>>;
+    /// The place of those that covers the least, leaving `kept` in sight.
+    std::optional<HandPlace> HandBeside(const Kept& kept) const;
+    /// Pointing at its own button, the hand may lie on the bubble beside it, but not on its words or the steward,
+    /// the bubble moved by `shift`.
+    Kept OwnWords(Vector2 shift) const;
     void PointHand(const Rect& target, const Rect& shown) const;
+    void PutHand(const std::optional<HandPlace>& hand, const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
     void BlockAroundTarget();
     void BlockAroundDismissButton();

@@ -45,6 +45,8 @@ constexpr float kTailHold = 6;
 /// far as this, its tail growing to reach the target.
 constexpr float kStep = 12;
 constexpr float kStandOffReach = 156;
+/// In dp, the steps in which a bubble without a target moves from the middle of the screen.
+constexpr float kFineStep = 2;
 /// In dp, how much nearer than its gap a bubble may come where that covers less, its tail shorter by as much.
 constexpr float kCloser = 8;
 constexpr float kHandGap = 2;  ///< In dp, between the fingertip and what it points at.
@@ -90,6 +92,46 @@ void TutorialPopUp::PlaceBeside(const Rect& target) {
     MainPanel->Object().SetPosition({body.Centre(), 0});
     PointArrows(target, body);
     PointHand(target, shown);
+}
+
+void TutorialPopUp::PlaceAlone() {
+    const std::array<Vector2, 3> situation{Vector2(0), Vector2(0), Screen::Size()};
+    if (std::exchange(chosenFor_, situation) == situation) return;
+    const float scale = CanvasScale();
+    const Vector2 size = scale * MainPanel->Size();
+    const Vector2 middle = Screen::Size() / 2.0f;
+    const Vector2 reach = glm::max(Vector2(0), middle - Vector2(scale * XPadding) - size / 2.0f);
+    inTheWay_ = InTheWay();
+    // With the blocker, the hand points at the button that lets it go, wherever that comes to stand.
+    const bool pointed = SetBlocker && DismissButon->Object().IsActive();
+    const Rect button = DismissButon->Area().ScreenRect();
+    const Vector2 now = MainPanel->ScreenRect().Centre();
+    Vector2 best = middle;
+    float least = std::numeric_limits<float>::infinity();
+    float nearest = 0;
+    const float step = scale * kFineStep;
+    for (float y = -reach.y; y <= reach.y; y += step) {
+        for (float x = -reach.x; x <= reach.x; x += step) {
+            const Vector2 centre = middle + Vector2(x, y);
+            const float distance = glm::length(centre - middle);
+            const Rect body = Rect::At(centre - size / 2.0f, size);
+            float covered = Covered(body);
+            if (covered > least || (covered == least && distance >= nearest)) continue;
+            if (pointed) {
+                const Rect moved = Rect::At(button.Min + centre - now, button.Size());
+                handPlaces_ = HandPlaces(moved, moved);
+                const std::optional<HandPlace> hand = HandBeside(OwnWords(centre - now));
+                covered += hand ? hand->Covered : 0;
+            }
+            if (covered < least || (covered == least && distance < nearest)) {
+                best = centre;
+                least = covered;
+                nearest = distance;
+            }
+        }
+    }
+    MainPanel->SetPivot(ui::kCentre);
+    MainPanel->Object().SetPosition({best, 0});
 }
 
 void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
@@ -149,7 +191,8 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
                                 float covered = Covered(body) + kTailShare * Covered(tailPlace);
                                 if (covered >= least || (fit.OnlyIfFree && covered > 0)) continue;
                                 if (SetBlocker) {
-                                    const std::optional<HandPlace> hand = HandBeside(body, tailPlace);
+                                    const std::optional<HandPlace> hand =
+                                        HandBeside({{body, 1.0f}, {tailPlace, kTailShare}});
                                     covered += hand ? hand->Covered : 0;
                                 }
                                 if (covered == 0) return std::pair(stand, &fit);
@@ -237,7 +280,7 @@ std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
     const Rect screen{Vector2(0), Screen::Size()};
     std::vector<std::pair<Rect, float>> places;
     const auto isOwn = [this](const SceneObject& object) {
-        return object.IsWithin(Object()) || object.IsWithin(Target->Object());
+        return object.IsWithin(Object()) || (Target && object.IsWithin(Target->Object()));
     };
     for (const ui::Button* button : FindComponents<ui::Button>()) {
         const SceneObject& object = button->Object();
@@ -249,7 +292,7 @@ std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
         if (other != this && other->Target) places.emplace_back(other->MainPanel->ScreenRect(), kTappableWeight);
     }
     // What shares the target's panel is what the hint speaks of.
-    const SceneObject* panel = &Target->Object();
+    const SceneObject* panel = Target ? &Target->Object() : nullptr;
     while (panel && panel->Name() != kPanel) panel = panel->Parent();
     const auto addShown = [&](const ui::Rectangle& area, float weight) {
         const SceneObject& object = area.Object();
@@ -340,11 +383,11 @@ std::vector<TutorialPopUp::HandPlace> TutorialPopUp::HandPlaces(const Rect& targ
     return places;
 }
 
-std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Rect& body, const Rect& tail) const {
+std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Kept& kept) const {
     std::optional<HandPlace> best;
     for (const HandPlace& way : handPlaces_) {
         float covered = way.Covered;
-        for (const auto& [bubble, share] : {std::pair(body, 1.0f), std::pair(tail, kTailShare)}) {
+        for (const auto& [bubble, share] : kept) {
             const Rect overlap = way.Place.Intersection(bubble);
             if (!overlap.IsEmpty()) covered += share * kTappableWeight * overlap.Width() * overlap.Height();
         }
@@ -353,10 +396,20 @@ std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Rect& bo
     return best;
 }
 
+TutorialPopUp::Kept TutorialPopUp::OwnWords(Vector2 shift) const {
+    Kept kept{{InfoText->Area().ScreenRect(), 1.0f}};
+    if (Speaker->IsActive()) kept.emplace_back(ui::Rectangle::Of(*Speaker).ScreenRect(), 1.0f);
+    for (auto& [place, share] : kept) place = Rect::At(place.Min + shift, place.Size());
+    return kept;
+}
+
 void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
     const Rect body = MainPanel->ScreenRect();
     const std::optional<float> tail = TailAt(Placed, target, body);
-    const std::optional<HandPlace> hand = HandBeside(body, TailPlace(Placed, tail.value_or(0), shown, body));
+    PutHand(HandBeside({{body, 1.0f}, {TailPlace(Placed, tail.value_or(0), shown, body), kTailShare}}), target, shown);
+}
+
+void TutorialPopUp::PutHand(const std::optional<HandPlace>& hand, const Rect& target, const Rect& shown) const {
     const HandPlace place = hand.value_or(HandPlace{{shown.Min.x - CanvasScale() * kHandGap, target.Centre().y}, -90});
     Hand->SetAnchoredPosition((place.Tip - target.Centre()) / CanvasScale());
     Hand->Object().SetLocalEulerAngles({0, 0, place.Turn});
