@@ -152,23 +152,37 @@ TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
     EXPECT_EQ(sizes, IsUpright() ? 1 : 3);
 }
 
-TEST_P(Overflow, TheEmptySheetShowsItsPictureAndWordsWhole) {
-    OpenWorkshop();
-    int shown = 0;
-    AtEachSize([&](const std::string& size) {
-        for (SceneObject* hint : Showing("Diagram/Hint")) {
-            ++shown;
-            const Rect sheet = ScreenRectOf(*hint->Parent());
-            for (const char* part : {"Icon", "Text"}) {
-                SceneObject& object = *hint->Find(part);
-                const auto* text = object.Get<ui::Text>();
-                const Rect drawn = text ? text->Area().LocalToScreen(text->TextRect()) : ScreenRectOf(object);
-                EXPECT_TRUE(Inside(drawn, sheet)) << size << ": " << object.Path() << " at " << Describe(drawn)
-                                                  << ", the sheet at " << Describe(sheet);
-            }
+TEST_P(Overflow, TheEmptySheetAndOrderBookShowTheirPictureAndWordsWhole) {
+    Prepare([](server::Player& owner) { server::SetLevel(owner, 4); });
+    EnterTown();
+    for (const auto& [open, notice] :
+         {std::pair{"Buttons/Crafting", "Diagram/Hint"}, {"Buttons/Market", "Offers/Prompt"}}) {
+        if (!player.SeesWidget(notice)) {
+            // In landscape the workshop, open first, covers the market's button.
+            if (!IsUpright() && player.SeesWidget("Workshop")) player.Tap("Workshop/Close");
+            player.Tap(open);
         }
-    });
-    EXPECT_GT(shown, 0);
+        int shown = 0;
+        AtEachSize([&](const std::string& size) {
+            for (SceneObject* hint : Showing(notice)) {
+                ++shown;
+                // What holds it, within its masks.
+                Rect room = ScreenRectOf(*hint->Parent());
+                for (const SceneObject* holder = hint->Parent(); holder; holder = holder->Parent()) {
+                    if (holder->Get<ui::Mask>())
+                        room = room.Intersection(ScreenRectOf(const_cast<SceneObject&>(*holder)));
+                }
+                for (const char* part : {"Icon", "Text"}) {
+                    SceneObject& object = *hint->Find(part);
+                    const auto* text = object.Get<ui::Text>();
+                    const Rect drawn = text ? text->Area().LocalToScreen(text->TextRect()) : ScreenRectOf(object);
+                    EXPECT_TRUE(Inside(drawn, room)) << size << ": " << object.Path() << " at " << Describe(drawn)
+                                                     << ", its room at " << Describe(room);
+                }
+            }
+        });
+        EXPECT_GT(shown, 0) << notice;
+    }
 }
 
 TEST_P(Overflow, StockCountsStayInsideTheirFrames) {

@@ -26,8 +26,10 @@ Node BookRow() {
         });
 }
 
-Node BookNotice(std::string name, std::string icon, std::string text) {
-    return Column(std::move(name), {Icon("Icon", std::move(icon), 36), Label("Text", std::move(text)).Centred()})
+/// Upright the book is low, so the picture stands beside the words rather than above them.
+Node BookNotice(bool landscape, std::string name, std::string icon, std::string text) {
+    Nodes parts{Icon("Icon", std::move(icon), 36), Label("Text", std::move(text)).Centred()};
+    return (landscape ? Column(std::move(name), std::move(parts)) : Row(std::move(name), std::move(parts)))
         .Gap(theme::kSmallGap)
         .Centred()
         .Fill(ui::Insets::Symmetric(kBookMargin, 0))
@@ -41,9 +43,10 @@ Node OrderBook(const TownLayout& layout) {
             .Pad(kBookMargin, 0)
             .Height(18);
     };
-    const Node prompt =
-        BookNotice("Prompt", "search", "Choose an item to see its offers.").Bind(widgets.AHSearchPrompt);
-    const Node nothing = BookNotice("NoResults", "market", "Nobody is selling this right now.").Hidden();
+    const Node prompt = BookNotice(layout.Landscape, "Prompt", "search", "Choose an item to see its offers.")
+                            .Bind(widgets.AHSearchPrompt);
+    const Node nothing =
+        BookNotice(layout.Landscape, "NoResults", "market", "Nobody is selling this right now.").Hidden();
     const Node rows = ListOf<AuctionHouseResults>("Offers", BookRow().Height(layout.Landscape ? 32 : 24))
                           .Gap(1)
                           .Pad(0)
