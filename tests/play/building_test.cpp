@@ -386,6 +386,43 @@ TEST_F(BuildingPanels, TheBuilderFitsEveryScreen) {
     EXPECT_TRUE(IsOpen(UiManager::Instance()->Widgets().SOCPanel));
 }
 
+// A card is no higher than its rows need, unless the picture beside them, kept square, is higher.
+TEST_F(BuildingPanels, TheInfoCardEndsWithItsRowsAtEverySize) {
+    InBoth([this] { player.Tap("Buttons/Build"); });
+    for (const char* filter : {"Filters/All", "Filters/Gold"}) {
+        InBoth([&] {
+            player.Tap(filter);
+            player.Tap("Building/InfoButton");
+        });
+        const std::string name = player.Reads("BuildInfoPanel/MainPanel/Header");
+        for (const Vector2Int size : {Vector2Int{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}) {
+            player.Resize(size.x, size.y);
+            player.Wait(0.3f);
+            int shown = 0;
+            for (SceneObject* card : test::ObjectsAt("BuildInfoPanel/MainPanel")) {
+                if (!card->IsActive()) continue;
+                ++shown;
+                const ui::ScrollView& rows = *card->GetInChildren<ui::ScrollView>();
+                const Rect view = rows.Viewport().ScreenRect();
+                const Rect content = rows.Content->ScreenRect();
+                const Rect picture = ui::Rectangle::Of(*card->Find("Content/Body/Image")).ScreenRect();
+                const float scale = Screen::PixelsPerDp();
+                const float empty = (content.Min.y - view.Min.y) / scale;
+                const bool beside = picture.Max.x <= view.Min.x;
+                const bool square = std::abs(picture.Height() - picture.Width()) <= scale;
+                EXPECT_TRUE(empty <= 1 || (beside && square && view.Height() <= picture.Height() + scale))
+                    << name << " at " << size.x << "x" << size.y << ": " << empty << " dp empty below the rows, "
+                    << (beside ? "beside" : "below") << " a picture of " << picture.Width() / scale << "x"
+                    << picture.Height() / scale << " dp";
+                EXPECT_LE(content.Height(), view.Height() + scale) << name << ": rows cut at the card's full height";
+            }
+            EXPECT_EQ(shown, 1) << name;
+        }
+        player.Resize(1280, 720);
+        InBoth([this] { player.Tap("BuildInfoPanel/MainPanel/Close"); });
+    }
+}
+
 TEST_F(BuildingPanels, TheBubbleAndTheControlsFitEveryScreen) {
     Select(14);
     player.ScreenshotAllSizes("bubble-hall");

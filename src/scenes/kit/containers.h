@@ -36,6 +36,9 @@ Node Modal(std::string name, Nodes children = {});
 Node Dialog(std::string name, std::string title, Vector2 size, Nodes children = {});
 /// The same with parchment inside the frame, for messages and questions.
 Node ParchmentDialog(std::string name, std::string title, Vector2 size, Nodes children = {});
+/// Lets a dialog of either kind, given a height, be no higher than the rows of the scroller in it need, while the
+/// scroller keeps `leastView` dp at least. It keeps the top it has at its full height.
+Node FitToRows(const Node& dialog, float leastView = 0);
 /// For Dialog: all the room there is.
 inline constexpr Vector2 kFullSize{860, 860};
 

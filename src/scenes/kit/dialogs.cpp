@@ -1,4 +1,8 @@
+#include <cmath>
+#include <optional>
+
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/layout/layout_item.h"
 #include "scenes/kit/containers.h"
@@ -23,14 +27,34 @@ constexpr float kRibbonTouchTrim = 8;
 class DialogFit : public ui::Widget {
 public:
     Vector2 Wanted{0};
+    /// Set, the dialog is no higher than the rows of the scroller in it need, nor so low that the scroller's view is
+    /// under `LeastView` dp.
+    std::optional<float> LeastView;
 
     void OnCreate() override {
         if (ui::Rectangle* parent = Area().Parent()) parent->Resized.Add(this, &DialogFit::Refit);
+        place_ = Area().AnchoredPosition();
     }
     void OnEnable() override { Refit(); }
 
+    // The rows are measured as last laid out; a height set here is laid out within the same frame. The shorter dialog
+    // keeps the top of the full one, where its title and close button are looked for.
+    void OnAfterFrame() override {
+        const auto* scroll = LeastView ? Object().GetInChildren<ui::ScrollView>() : nullptr;
+        if (!scroll || !scroll->Content || most_ <= 0) return;
+        const float frame = Area().Height() - scroll->Viewport().Height();
+        const float rows = std::max(scroll->Content->Height(), *LeastView);
+        const float height = std::round(std::min(most_, frame + rows));
+        const Vector2 place = place_ + Vector2(0, (most_ - height) * (1 - Area().Pivot().y));
+        if (std::abs(height - Area().Height()) >= 0.5f) Area().SetSize(ui::Axis::Vertical, height);
+        if (place != Area().AnchoredPosition()) Area().SetAnchoredPosition(place);
+    }
+
 private:
-    void Refit() const {
+    float most_ = 0;  ///< The height that Refit gave.
+    Vector2 place_{0};
+
+    void Refit() {
         const ui::Rectangle* parent = Area().Parent();
         if (!parent || parent->LocalRect().IsEmpty()) return;
         const Vector2 room = glm::max(parent->Size() - kDialogClearance.Total(), theme::kTouch);
@@ -43,6 +67,7 @@ private:
                 Object().GetOrAdd<ui::ContentFitter>().Fit(axis, 0, room[i]);
             }
         }
+        most_ = Wanted.y > 0 ? Area().Height() : 0;
     }
 };
 
@@ -79,6 +104,10 @@ Node FramedDialog(std::string name, std::string title, Vector2 size, Nodes child
 
 Node Modal(std::string name, Nodes children) {
     return Art(std::move(name)).Tint(theme::kDim).Fill().Add(std::move(children));
+}
+
+Node FitToRows(const Node& dialog, float leastView) {
+    return dialog.With<DialogFit>([leastView](DialogFit& fit) { fit.LeastView = leastView; });
 }
 
 Node Dialog(std::string name, std::string title, Vector2 size, Nodes children) {

@@ -12,6 +12,7 @@ using namespace kit;
 
 constexpr float kListWidth = 336;
 constexpr float kCellWidth = 116;
+constexpr float kPictureSide = 160;  ///< Of the info card's picture, beside its rows in landscape.
 
 /// Where the parts of a building's card lie, in a row of the list or in a cell of the grid.
 struct CardShape {
@@ -156,11 +157,13 @@ Node BuildInfoPanel(const TownLayout& layout) {
         BuildingsAdapter& list = *layout.Widgets.BuildingsListView;
         const Node picture = BuildingPicture(list.InfoPanelImage);
         const Node rows = Scroller("Scroll View").Gap(0).Bind(list.InfoPanelContent, "Viewport/Content");
-        const Node body = layout.Landscape ? Adaptive("Body", {picture.Width(160), rows.Expand()})
+        const Node body = layout.Landscape ? Adaptive("Body", {picture.Width(kPictureSide), rows.Expand()})
                                            : Column("Body", {picture.Height(140), rows.Expand()});
         const Vector2 size = layout.Landscape ? Vector2(500, 310) : Vector2(340, 460);
-        return Modal("", {ParchmentDialog("MainPanel", "-", size,
-                             {body.Expand(), CloseButton().OnClick(layout.Switch(GamePanel::BuildInfoPanel))})
+        // A building with few rows gets a shorter card; beside the rows, the picture keeps it square.
+        const Node dialog = ParchmentDialog(
+            "MainPanel", "-", size, {body.Expand(), CloseButton().OnClick(layout.Switch(GamePanel::BuildInfoPanel))});
+        return Modal("", {FitToRows(dialog, layout.Landscape ? kPictureSide : 0)
                                  .Rename("Title/Text", "Name")
                                  .Rename("Title", "Header")})
             .With<HudCover>([](HudCover& cover) { cover.Dialog = cover.Object().Find<ui::Rectangle>("MainPanel"); })
