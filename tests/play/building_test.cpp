@@ -367,6 +367,36 @@ protected:
                                                          describe(box), describe(bubble), describe(view)));
                 }
             }
+            // Beside its button the cost takes two lines at most, or it leaves the rows too little room.
+            for (const ui::Text* text : panel.GetAllInChildren<ui::Text>()) {
+                if (text->Object().Name() != "Cost" || !text->Object().IsActive()) continue;
+                if (const int lines = text->Block().LineCount; lines > 2) {
+                    faults.push_back(sized + fmt::format("\"{}\" takes {} lines", text->GetText(), lines));
+                }
+            }
+            // A heading shows with its colours or not at all.
+            for (const char* part : {"Roof", "Walls"}) {
+                const std::vector<SceneObject*> headings =
+                    test::ObjectsAt(fmt::format("MapInfoUI/InfoPanel/{}Color", part));
+                if (headings.empty() || !headings[0]->IsActive()) continue;
+                SceneObject* heading = headings[0];
+                SceneObject* swatches = heading->Parent()->Find(fmt::format("{}ColorHolder", part));
+                if (!swatches) continue;
+                const Rect top = ui::Rectangle::Of(*heading).ScreenRect();
+                const Rect box = ui::Rectangle::Of(*swatches).ScreenRect();
+                if (top.Overlaps(view) && !within(view, box)) {
+                    faults.push_back(sized + fmt::format("\"{}\" shows without its colours {} in the view {}", part,
+                                                         describe(box), describe(view)));
+                }
+            }
+            // Choosing colours, the first colours are there to choose.
+            for (SceneObject* swatches : test::ObjectsAt("MapInfoUI/InfoPanel/RoofColorHolder")) {
+                const Rect box = ui::Rectangle::Of(*swatches).ScreenRect();
+                if (!swatches->IsActive() || !within(view, box)) {
+                    faults.push_back(sized + fmt::format("the roof's colours {} are not in the view {}", describe(box),
+                                                         describe(view)));
+                }
+            }
         }
         player.Resize(1280, 720);
         return faults;
@@ -448,6 +478,10 @@ TEST_F(BuildingPanels, TheBubbleShowsItsActionsWholeAndCutsNoTextAtEverySize) {
     EXPECT_THAT(CutInTheBubble(), testing::IsEmpty()) << "the cottage";
     player.Tap("Button Paint");
     EXPECT_THAT(CutInTheBubble(), testing::IsEmpty()) << "the cottage's paint";
+    // Turned and back, the bubble is laid out again from the other layout's size.
+    player.Turn();
+    player.Turn();
+    EXPECT_THAT(CutInTheBubble(), testing::IsEmpty()) << "the cottage's paint, turned";
 }
 
 TEST_F(BuildingPanels, TheBubbleChangesSidesAtTheEdgesOnly) {

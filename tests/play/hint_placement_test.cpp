@@ -215,7 +215,8 @@ protected:
         {"the craft window", kSquare, Cover::Bubble,
          "the narrow board has the tiers, the orders and the resource bars round it"},
         {"go ahead and craft it", kSquare, Cover::Bubble,
-         "the pop-up is small, and the bubble is told to stand below it"},
+         "round the button every place covers some of the pop-up or of the quests under it; the least is on the left, "
+         "where the tail crosses the Market button"},
         {"edit your profile", kWide, Cover::Bubble,
          "the avatar's corner has the level and the experience at its side, the resources below and a pin beyond them; "
          "standing off beyond the level, the tail passes the level's badges"},

@@ -2,6 +2,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/text/text.h"
 #include "town/buildings/buildings_behaviour.h"
 #include "town_ui/ui_manager.h"
 #include "town_ui/widgets/map_room.h"
@@ -43,6 +44,16 @@ float RowsHeight(const ui::Rectangle& panel) {
     return std::round(frame + scroll.Content->Height());
 }
 
+/// A text over the next part of its row, such as "Walls" over the walls' colours, is not shown without that part.
+bool HeadsWhatFollows(SceneObject& part) {
+    if (!part.Get<ui::Text>()) return false;
+    const std::span<SceneObject* const> parts = part.Parent()->Children();
+    const auto next =
+        std::ranges::find_if(std::ranges::next(std::ranges::find(parts, &part)), parts.end(), &SceneObject::IsActive);
+    return next != parts.end() &&
+           ui::Rectangle::Of(**next).ScreenRect().Max.y <= ui::Rectangle::Of(part).ScreenRect().Min.y + 0.5f;
+}
+
 /// The lowest end of a row, or of a part of one, that lies within `height` of the top of the rows.
 float LastEndWithin(const ui::Rectangle& content, float height) {
     const float top = content.ScreenRect().Max.y;
@@ -55,7 +66,9 @@ float LastEndWithin(const ui::Rectangle& content, float height) {
     };
     for (SceneObject* row : content.Object().Children()) {
         consider(*row);
-        for (SceneObject* part : row->Children()) consider(*part);
+        for (SceneObject* part : row->Children()) {
+            if (!HeadsWhatFollows(*part)) consider(*part);
+        }
     }
     return last;
 }

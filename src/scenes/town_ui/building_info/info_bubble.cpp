@@ -39,7 +39,7 @@ Node BuildingButtons() {
 }
 
 /// As wide as the button's picture and word, which the cost beside it must not squeeze.
-constexpr float kPaintButtonWidth = 108;
+constexpr float kPaintButtonWidth = 96;
 /// Around each swatch, what its picture lacks of a full touch target.
 constexpr float kSwatchMargin = (theme::kTouch - kSwatchSide) / 2;
 
