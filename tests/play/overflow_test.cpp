@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/draw/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
@@ -277,6 +278,27 @@ std::vector<std::string> TextsCutIn(std::string_view list) {
     return cut;
 }
 
+/// The pictures in the list at `list` that the edge of its view cuts through: a row it hides shows no part of itself.
+std::vector<std::string> PicturesCutIn(std::string_view list) {
+    std::vector<std::string> cut;
+    for (SceneObject* view : Showing(fmt::format("{}/Viewport", list))) {
+        const Rect shown = view->Get<ui::Mask>()->ScreenClip();
+        for (const ui::Graphic* picture : view->GetAllInChildren<ui::Graphic>()) {
+            const SceneObject& object = picture->Object();
+            if (&object == view || !object.IsActive() || dynamic_cast<const ui::Text*>(picture) ||
+                picture->GetColor().A <= 0) {
+                continue;
+            }
+            const Rect box = picture->Area().ScreenRect();
+            const Rect both = box.Intersection(shown);
+            if (both.Width() > 1 && both.Height() > 1 && !Inside(box, shown)) {
+                cut.push_back(fmt::format("{} at {} in {}", object.Path(), Describe(box), Describe(shown)));
+            }
+        }
+    }
+    return cut;
+}
+
 /// Why the first craftable under the header of `tier` in `list` is not shown whole, or nothing: its texts must lie
 /// inside the view and its row must not be hidden.
 std::string FirstCraftableUnseen(const CraftableListAdapter& list, int tier) {
@@ -303,6 +325,30 @@ std::string FirstCraftableUnseen(const CraftableListAdapter& list, int tier) {
         return {};
     }
     return name + " is out of view";
+}
+
+/// The lists of the quests and of the builder open with no text cut at the edges of their views. The quests rest on
+/// whole orders, and one that they hide shows no part of itself, such as its ribbon's top.
+TEST_P(Overflow, TheListsOpenWithNothingCutAtTheirEdges) {
+    Prepare([](server::Player& owner) {
+        server::SetLevel(owner, 8);
+        server::MakeRich(owner);
+    });
+    EnterTown();
+    for (const auto& [button, list] : {std::pair{"Buttons/Quests", "Orders"}, {"Buttons/Build", "Buildings"}}) {
+        if (player.SeesWidget("QuestPanel/PopUp")) player.Tap("QuestPanel/PopUp/Close");
+        player.Tap(button);
+        int shown = 0;
+        AtEachSize([&](const std::string& size) {
+            if (!player.SeesWidget(list)) return;
+            ++shown;
+            player.Screenshot(fmt::format("lists_{}-{}", list, size));
+            EXPECT_THAT(TextsCutIn(list), testing::IsEmpty()) << size;
+            // The builder's cards may show in part, which tells that there are more.
+            if (std::string_view(list) == "Orders") EXPECT_THAT(PicturesCutIn(list), testing::IsEmpty()) << size;
+        });
+        EXPECT_GT(shown, 0) << list;
+    }
 }
 
 /// Opened on a tier, moved by the player or scrolled to the chosen row, the craftables come to rest with no text cut

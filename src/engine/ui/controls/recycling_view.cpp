@@ -254,7 +254,8 @@ void RecyclingView::ClipToWholeLines(bool still) const {
             margins.Top = endOf(first) - top;
         }
         if (bottom > tops_[static_cast<size_t>(last)] + kCutTolerance && bottom < endOf(last) - kCutTolerance) {
-            margins.Bottom = bottom - tops_[static_cast<size_t>(last)];
+            // From the end of the line above, so that what the hidden line draws over the spacing hides with it.
+            margins.Bottom = bottom - (last > first ? endOf(last - 1) : tops_[static_cast<size_t>(last)]);
         }
         // A view too short for a whole line shows what it can.
         if (margins.Top + margins.Bottom >= height) margins = {};

@@ -81,8 +81,11 @@ Node QuestPanel(const TownLayout& layout) {
     const Node card = OrderCard(layout.Landscape);
     const Node list = ListOf<QuestListAdapter>("Orders", card, "Every order is delivered.\nMore will come soon.")
                           .On(Backing::Inset)
-                          .With<QuestListAdapter>(
-                              [](QuestListAdapter& adapter) { adapter.CraftableIconPrefab = ItemCell().Template(); })
+                          .With<QuestListAdapter>([](QuestListAdapter& adapter) {
+                              adapter.CraftableIconPrefab = ItemCell().Template();
+                              // An order is read whole: the view does not end in the middle of one.
+                              adapter.WholeLinesAtRest = true;
+                          })
                           .Bind(layout.Widgets.QuestListView);
     return layout.MainPanel("QuestPanel", GamePanel::QuestPanel, "Quests", {530, 650}, {list})
         .Bind(layout.Widgets.QuestPanel);
