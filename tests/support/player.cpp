@@ -20,6 +20,7 @@
 #include "engine/ui/pointer/focus.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/support/layout_audit.h"
+#include "tests/support/screen_sizes.h"
 
 namespace tavo::test {
 namespace {
@@ -30,7 +31,6 @@ constexpr int kStrokeFrames = 8;
 constexpr float kPinchRadiusDp = 50;
 /// Less than a whole view, so that no row is skipped.
 constexpr float kScrollStrokeShare = 0.5f;
-constexpr std::array<Vector2Int, 4> kAuditedSizes{{{1280, 720}, {2400, 1080}, {720, 1280}, {1024, 768}}};
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::ceil(seconds / Player::kFrameSeconds));
@@ -227,7 +227,7 @@ void Player::Screenshot(std::string_view name) const {
 
 void Player::ScreenshotAllSizes(std::string_view name) {
     const Vector2Int original = Screen::WindowSize();
-    for (const Vector2Int size : kAuditedSizes) {
+    for (const Vector2Int size : kScreenSizes) {
         Resize(size.x, size.y);
         const std::string sizedName = fmt::format("{}-{}x{}", name, size.x, size.y);
         Screenshot(sizedName);

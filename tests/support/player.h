@@ -77,7 +77,7 @@ public:
 
     /// Draws this frame to `name`.png in the folder that TAVO_SCREENSHOTS names; without that it does nothing.
     void Screenshot(std::string_view name) const;
-    /// Audits the layout at each of the four screen sizes that the interface is made for, taking a screenshot of each.
+    /// Audits the layout at each of the screen sizes that the interface is made for, taking a screenshot of each.
     void ScreenshotAllSizes(std::string_view name);
 
 private:

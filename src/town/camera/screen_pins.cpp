@@ -9,6 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/rectangle.h"
+#include "engine/ui/layout/screen_boxes.h"
 
 namespace tavo {
 namespace {
@@ -21,19 +22,6 @@ Vector2 ScreenPointOf(const Camera& camera, Vector3 point) {
     const SceneObject& eye = camera.Object();
     const float depth = glm::dot(point - eye.Position(), eye.Forward());
     return camera.WorldToScreenPoint(point + eye.Forward() * std::max(0.0f, camera.Near - depth));
-}
-
-/// With a little slack, so that boxes that only touch do not count.
-bool Meet(const Rect& a, const Rect& b) {
-    constexpr float kSlack = 0.01f;
-    const Rect both = a.Intersection(b);
-    return both.Width() > kSlack && both.Height() > kSlack;
-}
-
-bool Inside(const Rect& room, const Rect& box) {
-    constexpr float kSlack = 0.01f;
-    return glm::all(glm::greaterThanEqual(box.Min, room.Min - kSlack)) &&
-           glm::all(glm::lessThanEqual(box.Max, room.Max + kSlack));
 }
 
 Rect RoomInView(const Camera& camera) {
@@ -73,8 +61,8 @@ Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obsta
             const Vector2 shift(x, y);
             if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) continue;
             const Rect moved = box.Moved(shift);
-            if (!Inside(room, moved)) continue;
-            if (std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return Meet(obstacle, moved); })) continue;
+            if (!ui::Inside(moved, room)) continue;
+            if (std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return ui::Meet(obstacle, moved); })) continue;
             best = shift;
         }
     }
@@ -88,10 +76,10 @@ float TallestClear(const Rect& room, Vector2 column, float reach, std::span<cons
     float tallest = 0;
     for (const float left : lefts) {
         const Rect reached{{left, room.Min.y}, {left + width, room.Max.y}};
-        if (std::abs(left - column.x) > reach || !Inside(room, reached)) continue;
+        if (std::abs(left - column.x) > reach || !ui::Inside(reached, room)) continue;
         std::vector<Vector2> blocked;
         for (const Rect& obstacle : obstacles) {
-            if (Meet(obstacle, reached)) blocked.emplace_back(obstacle.Min.y, obstacle.Max.y);
+            if (ui::Meet(obstacle, reached)) blocked.emplace_back(obstacle.Min.y, obstacle.Max.y);
         }
         std::ranges::sort(blocked, {}, [](Vector2 span) { return span.x; });
         float from = room.Min.y;

@@ -10,6 +10,7 @@
 #include "engine/ui/draw/graphic.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/screen_boxes.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/text/text.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
@@ -59,13 +60,6 @@ constexpr float kTailShare = 0.5f;
 
 bool IsVertical(Side side) {
     return side == Side::Above || side == Side::Below;
-}
-
-/// Within half a pixel: a bubble slid to the margin may miss it by a rounding.
-bool IsInside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return glm::all(glm::greaterThanEqual(inner.Min, outer.Min - kSlack)) &&
-           glm::all(glm::lessThanEqual(inner.Max, outer.Max + kSlack));
 }
 
 }  // namespace
@@ -186,7 +180,7 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
                                 const Stand stand{side, off, sign * slide};
                                 const Rect body = BodyAt(stand, fit.Size, target, shown);
                                 const std::optional<float> tail = TailAt(side, target, body);
-                                if (!tail || !IsInside(body, room)) continue;
+                                if (!tail || !ui::Inside(body, room)) continue;
                                 const Rect tailPlace = TailPlace(side, *tail, shown, body);
                                 float covered = Covered(body) + kTailShare * Covered(tailPlace);
                                 if (covered >= least || (fit.OnlyIfFree && covered > 0)) continue;
@@ -374,7 +368,7 @@ std::vector<TutorialPopUp::HandPlace> TutorialPopUp::HandPlaces(const Rect& targ
                  Rect::At({shown.Min.x - gap - size.y, along.y - (1 - pivot.x) * size.x}, {size.y, size.x})},
             };
             for (HandPlace way : ways) {
-                if (!IsInside(way.Place, screen)) continue;
+                if (!ui::Inside(way.Place, screen)) continue;
                 way.Covered = Covered(way.Place);
                 places.push_back(way);
             }

@@ -7,6 +7,7 @@
 #include "engine/ui/draw/graphic.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/layout/rectangle.h"
+#include "engine/ui/layout/screen_boxes.h"
 
 namespace tavo {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 struct OpenCovers {
     std::vector<Ref<HudCover>> Covers;
 };
-
-constexpr float kSlack = 0.5f;
 
 /// The box of each picture and text that `control` draws, captions and badges that hang out of it included.
 std::vector<Rect> DrawnParts(const SceneObject& control) {
@@ -26,24 +25,14 @@ std::vector<Rect> DrawnParts(const SceneObject& control) {
     return parts;
 }
 
-bool Overlaps(const Rect& cover, const Rect& part) {
-    const Rect both = cover.Intersection(part);
-    return both.Width() > kSlack && both.Height() > kSlack;
-}
-
-bool Holds(const Rect& cover, const Rect& part) {
-    return glm::all(glm::lessThanEqual(cover.Min, part.Min + kSlack)) &&
-           glm::all(glm::greaterThanEqual(cover.Max, part.Max - kSlack));
-}
-
 /// Whether the dialogs lie over some of what the control draws but not over all of it. A part that only several of
 /// them cover together counts as cut: hiding it then changes nothing that is seen.
 bool CutBy(std::span<const Rect> dialogs, std::span<const Rect> parts) {
     const auto covered = [&](const Rect& part) {
-        return std::ranges::any_of(dialogs, [&](const Rect& dialog) { return Holds(dialog, part); });
+        return std::ranges::any_of(dialogs, [&](const Rect& dialog) { return ui::Inside(part, dialog); });
     };
     const auto touched = [&](const Rect& part) {
-        return std::ranges::any_of(dialogs, [&](const Rect& dialog) { return Overlaps(dialog, part); });
+        return std::ranges::any_of(dialogs, [&](const Rect& dialog) { return ui::Meet(dialog, part); });
     };
     return std::ranges::any_of(parts, touched) && !std::ranges::all_of(parts, covered);
 }
