@@ -94,8 +94,10 @@ TEST_F(ThePlayer, AuditsTheLayoutAtEverySize) {
         const testing::ScopedFakeTestPartResultReporter reporter(&faults);
         player.ScreenshotAllSizes("player-audit");
     }
-    ASSERT_EQ(faults.size(), 1);
+    // Upright, both phones are too narrow for it.
+    ASSERT_EQ(faults.size(), 2);
     EXPECT_THAT(faults.GetTestPartResult(0).message(), HasSubstr("720x1280"));
+    EXPECT_THAT(faults.GetTestPartResult(1).message(), HasSubstr("1080x2400"));
 }
 
 TEST_F(ThePlayer, WritesAScreenshotToTheFolderThatTheEnvironmentNames) {
