@@ -1,7 +1,13 @@
 #include "engine/platform/links.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/layout/rectangle.h"
 #include "protocol/messages/account_requests.h"
+#include "scenes/town_ui/town_layout.h"
 #include "tests/support/either_way_up.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/screen_sizes.h"
+#include "tests/support/widget_search.h"
 
 namespace tavo {
 namespace {
@@ -87,6 +93,30 @@ TEST_F(Notices, TheNewsAndTheAdFitEveryScreen) {
     player.Tap("CoinAd");
     player.Wait(2.5f);
     player.ScreenshotAllSizes("ad");
+}
+
+// Upright, the news keeps the band above the counters free, where the gains rise, as the panels do.
+TEST_F(Notices, TheNewsLeavesTheGainsTheirBandUpright) {
+    showsNews = true;
+    EnterTown();
+    player.WaitForText("Welcome to the island");
+    int sizes = 0;
+    for (const Vector2Int size : test::kScreenSizes) {
+        if (size.x > size.y) continue;
+        ++sizes;
+        player.Resize(size.x, size.y);
+        player.Wait(0.3f);
+        const std::vector<SceneObject*> rooms = test::ObjectsAt("News/Room");
+        ASSERT_FALSE(rooms.empty());
+        const Rect room = ui::Rectangle::Of(*rooms.front()).ScreenRect();
+        const Rect counters = test::ShownRectAt("Portrait/Counters");
+        ASSERT_FALSE(room.IsEmpty() || counters.IsEmpty()) << size.x << "x" << size.y;
+        EXPECT_GE((room.Min.y - counters.Max.y) / Screen::PixelsPerDp(), TownLayout::kGainsRoom - 0.5f)
+            << size.x << "x" << size.y << ": the news's room " << test::Describe(room) << ", the counters "
+            << test::Describe(counters);
+    }
+    EXPECT_EQ(sizes, 2);
+    player.Resize(1280, 720);
 }
 
 }  // namespace

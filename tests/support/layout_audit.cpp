@@ -12,6 +12,7 @@
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/text/text.h"
+#include "tests/support/widget_search.h"
 
 namespace tavo::test {
 namespace {
@@ -255,6 +256,19 @@ private:
 };
 
 }  // namespace
+
+Rect ShownRectAt(std::string_view path) {
+    for (const SceneObject* object : ObjectsAt(path)) {
+        if (!object->IsActive()) continue;
+        if (const Rect shown = ShownRect(*object); !shown.IsEmpty()) return shown;
+    }
+    return {};
+}
+
+float GapBetween(const Rect& a, const Rect& b) {
+    const Vector2 gaps = glm::max(b.Min - a.Max, a.Min - b.Max);
+    return std::max(gaps.x, gaps.y) / Screen::PixelsPerDp();
+}
 
 std::vector<std::string> AuditLayout(const SceneObject* within) {
     LayoutAuditor auditor(within);

@@ -16,4 +16,10 @@ namespace tavo::test {
 ///     EXPECT_THAT(AuditLayout(), testing::IsEmpty());
 std::vector<std::string> AuditLayout(const SceneObject* within = nullptr);
 
+/// The box around what shows of the first shown object at `path`; empty when none shows.
+Rect ShownRectAt(std::string_view path);
+
+/// How far apart two boxes on the screen lie, in dp: across or along, whichever is more; under 0 where they overlap.
+float GapBetween(const Rect& a, const Rect& b);
+
 }  // namespace tavo::test

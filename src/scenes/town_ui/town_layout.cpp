@@ -21,9 +21,7 @@ std::function<void()> TownLayout::Switch(GamePanel panel) const {
 }
 
 Node TownLayout::BesideCounters(std::string name, const Node& dialog) const {
-    // The ribbon has clearance of its own, so the dialog's room may reach a little under the counters.
-    const ui::Insets room =
-        Landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight + kGainsRoom};
+    const ui::Insets room = RoomBesideCounters(Landscape);
     return CoversHud(
         Group(std::move(name), {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}), dialog})
             .Fill(room));

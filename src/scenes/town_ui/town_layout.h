@@ -23,6 +23,13 @@ struct TownLayout {
     static constexpr float kGainsRoom = 48;
     static constexpr float kLowerPanelRise = 22;
 
+    /// The room that the counters leave the panels, pop-ups and notices of a layout: below them in landscape, above
+    /// them and the gains in portrait.
+    static constexpr ui::Insets RoomBesideCounters(bool landscape) {
+        // The ribbon has clearance of its own, so a dialog's room may reach a little under the counters.
+        return landscape ? ui::Insets{.Top = kCountersHeight - 4} : ui::Insets{.Bottom = kCountersHeight + kGainsRoom};
+    }
+
     const TownScene& Town;
     UiManager& Ui;
     IngameUiLayout& Widgets;  ///< This orientation's, to bind to.

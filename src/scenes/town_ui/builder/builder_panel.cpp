@@ -146,7 +146,7 @@ Node BuilderPanel(const TownLayout& layout) {
     return Group("BuilderPanel",
         {Owned<ClearOfButtonsBelow>("Room", [dialog](ClearOfButtonsBelow&) { return Group("", {dialog}); })})
         .Width(kListWidth + 2 * theme::kSafeMargin)
-        .Fill(ui::kBottomRight, ui::kTopRight, {.Top = TownLayout::kCountersHeight - 4})
+        .Fill(ui::kBottomRight, ui::kTopRight, TownLayout::RoomBesideCounters(true))
         .Do(makeWay)
         .Hidden()
         .Bind(layout.Widgets.BuilderPanel);

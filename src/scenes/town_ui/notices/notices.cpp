@@ -20,9 +20,7 @@ public:
         const bool landscape = Screen::Size().x > Screen::Size().y;
         if (landscape_ == landscape) return;
         landscape_ = landscape;
-        constexpr float kCounters = TownLayout::kCountersHeight;
-        // As for the panels, the ribbon's own clearance may reach a little under the counters.
-        Area().Stretch(landscape ? ui::Insets{.Top = kCounters - 4} : ui::Insets{.Bottom = kCounters});
+        Area().Stretch(TownLayout::RoomBesideCounters(landscape));
     }
 
 private:
