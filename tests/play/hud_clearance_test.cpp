@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_behaviour.h"
@@ -26,7 +27,7 @@ using test::Describe;
 using testing::IsEmpty;
 using Faults = std::vector<std::string>;
 
-constexpr std::array<Vector2Int, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+using test::kScreenSizes;
 
 /// What the HUD shows and can be tapped, in the layout of the screen's orientation.
 constexpr std::array kHudControls{
@@ -180,7 +181,7 @@ protected:
             player.Turn();
         }
         Faults faults;
-        for (const Vector2Int size : kSizes) {
+        for (const Vector2Int size : kScreenSizes) {
             player.Resize(size.x, size.y);
             if (arrange) arrange();
             player.Wait(0.3f);
@@ -188,7 +189,7 @@ protected:
             player.Screenshot(sized);
             for (const std::string& fault : check()) faults.push_back(sized + ": " + fault);
         }
-        player.Resize(kSizes[0].x, kSizes[0].y);
+        player.Resize(kScreenSizes[0].x, kScreenSizes[0].y);
         return faults;
     }
 
@@ -342,12 +343,13 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
         {"quests-1280x720", {"QuestPanel/PopUp/Title/Text", "QuestPanel/PopUp/Close"}},
         {"quests-2400x1080", {"QuestPanel/PopUp/Close"}},
         {"quests-1024x768", {"QuestPanel/PopUp/Title/Text"}},
+        {"quests-1366x768", {"QuestPanel/PopUp/Title/Text", "QuestPanel/PopUp/Close"}},
     };
     // Upright the workshop lies right above the counters: with nothing in its queue, then with orders; then the quests
     // panel, where the rewards are won, over it.
     for (const std::string_view screen : {"town", "orders", "quests"}) {
         if (screen == "orders") {
-            player.Resize(kSizes[3].x, kSizes[3].y);
+            player.Resize(kScreenSizes[4].x, kScreenSizes[4].y);
             player.ScrollToText("Craftables", "Tier 1");
             player.TapText("Tier 1", "Craftables");
             player.TapText("Plank", "Craftables");
@@ -359,7 +361,7 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
             }
             player.WaitForText("Orders: 2/3");
         }
-        for (const Vector2Int size : kSizes) {
+        for (const Vector2Int size : kScreenSizes) {
             player.Resize(size.x, size.y);
             if (screen == "quests") Open({"Buttons/Quests"}, "QuestPanel/PopUp");
             player.Wait(0.5f);
@@ -390,7 +392,7 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
             }
         }
     }
-    player.Resize(kSizes[0].x, kSizes[0].y);
+    player.Resize(kScreenSizes[0].x, kScreenSizes[0].y);
 }
 
 }  // namespace

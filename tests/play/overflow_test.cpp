@@ -11,6 +11,7 @@
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
 #include "tests/support/layout_audit.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/town_view.h"
 #include "tests/support/widget_search.h"
 #include "town/buildings/buildings_manager.h"
@@ -23,7 +24,6 @@
 namespace tavo::fit {
 namespace {
 
-constexpr std::array<Vector2Int, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
 /// The ink of digits and capitals, as high as this share of the text's size.
 constexpr float kCapHeight = 0.72f;
 
@@ -81,7 +81,7 @@ protected:
         const Vector2Int original = Screen::WindowSize();
         std::vector<Vector2Int> sizes;
         for (const bool own : {true, false}) {
-            for (const Vector2Int size : kSizes) {
+            for (const Vector2Int size : test::kScreenSizes) {
                 if (((size.x < size.y) == IsUpright()) == own) sizes.push_back(size);
             }
         }
@@ -149,8 +149,9 @@ TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
         EXPECT_GE(whole, 3) << size;
         EXPECT_THAT(test::AuditLayout(lists[0]), testing::IsEmpty()) << size;
         player.Screenshot(fmt::format("amounts_{}-{}", IsUpright() ? "p" : "l", size));
+
     });
-    EXPECT_EQ(sizes, IsUpright() ? 1 : 3);
+    EXPECT_EQ(sizes, IsUpright() ? 2 : 4);
 }
 
 TEST_P(Overflow, TheEmptySheetAndOrderBookShowTheirPictureAndWordsWhole) {

@@ -5,6 +5,7 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/layout_audit.h"
 #include "tests/support/lobby_fixture.h"
+#include "tests/support/screen_sizes.h"
 
 namespace tavo {
 namespace {
@@ -68,8 +69,10 @@ void AuditSize(test::Player& player, const std::string& name, Vector2Int size) {
     }
 }
 
-constexpr std::array<Vector2Int, 3> kLandscapeSizes{{{1280, 720}, {2400, 1080}, {1024, 768}}};
-constexpr Vector2Int kPortraitSize{720, 1280};
+bool IsUpright(Vector2Int size) {
+    return size.x < size.y;
+}
+
 /// Long enough for a panel to open.
 constexpr float kSettleSeconds = 0.4f;
 
@@ -84,11 +87,20 @@ TEST_P(TownTouchTargets, AreFullSizedAtEverySize) {
     const Screenful& screen = GetParam();
     screen.Open(player, false);
     player.Wait(kSettleSeconds);
-    for (const Vector2Int size : kLandscapeSizes) AuditSize(player, screen.Name, size);
-    player.Resize(kPortraitSize.x, kPortraitSize.y);
-    screen.Open(player, true);
-    player.Wait(kSettleSeconds);
-    AuditSize(player, screen.Name, kPortraitSize);
+    // Those on their side first; the upright layout's panels are opened at the first upright size.
+    for (const bool upright : {false, true}) {
+        bool opened = !upright;
+        for (const Vector2Int size : test::kScreenSizes) {
+            if (IsUpright(size) != upright) continue;
+            if (!opened) {
+                player.Resize(size.x, size.y);
+                screen.Open(player, true);
+                player.Wait(kSettleSeconds);
+                opened = true;
+            }
+            AuditSize(player, screen.Name, size);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TownTouchTargets, testing::ValuesIn(kTownScreens),
@@ -112,8 +124,7 @@ TEST_P(ArenaTouchTargets, AreFullSizedAtEverySize) {
     const Screenful& screen = GetParam();
     screen.Open(player, false);
     player.Wait(kSettleSeconds);
-    for (const Vector2Int size : kLandscapeSizes) AuditSize(player, "Arena" + screen.Name, size);
-    AuditSize(player, "Arena" + screen.Name, kPortraitSize);
+    for (const Vector2Int size : test::kScreenSizes) AuditSize(player, "Arena" + screen.Name, size);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArenaTouchTargets, testing::ValuesIn(kArenaScreens),
