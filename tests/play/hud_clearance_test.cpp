@@ -29,6 +29,9 @@ using Faults = std::vector<std::string>;
 
 using test::kScreenSizes;
 
+/// How far at least a gain rises from its counter while it shows.
+constexpr float kGainRiseDp = 30;
+
 /// What the HUD shows and can be tapped, in the layout of the screen's orientation.
 constexpr std::array kHudControls{
     "Buttons/Build",  "Buttons/Crafting",  "Buttons/Quests",  "Buttons/Market",      "Buttons/Shop",
@@ -117,9 +120,16 @@ Faults PartlyCovered(std::string_view what, const std::vector<Rect>& shape) {
     return faults;
 }
 
+/// Where a gain showed first and last, in screen pixels.
+struct GainPath {
+    std::string Text;
+    Rect First;
+    Rect Last;
+};
+
 /// What a rising gain lies over of the texts and controls that the screen shows beside the gains and the counters,
-/// where the gains start: a line for each, by its path.
-std::map<std::string, std::string> UnderTheGains() {
+/// where the gains start: a line for each, by its path. Notes in `paths` where each gain that shows is.
+std::map<std::string, std::string> UnderTheGains(std::map<const ui::Graphic*, GainPath>& paths) {
     const SceneObject& gainsRoot = *test::ObjectsAt("Gains").front();
     const SceneObject& counters = *test::ObjectsAt(InLayout("Counters")).front();
     std::vector<test::Mark> gains;
@@ -128,6 +138,10 @@ std::map<std::string, std::string> UnderTheGains() {
         const SceneObject& object = mark.Graphic->Object();
         if (object.IsWithin(gainsRoot)) {
             gains.push_back(mark);
+            if (mark.Alpha <= 0) continue;
+            const auto [path, first] = paths.try_emplace(
+                mark.Graphic, dynamic_cast<const ui::Text*>(mark.Graphic)->PlainText(), mark.Place, mark.Place);
+            path->second.Last = mark.Place;
         } else if (!object.IsWithin(counters) &&
                    (dynamic_cast<const ui::Text*>(mark.Graphic) || object.Get<ui::Control>() != nullptr)) {
             others.push_back(mark);
@@ -372,10 +386,19 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
             });
             const std::string sized = fmt::format("{}-{}x{}", screen, size.x, size.y);
             std::map<std::string, std::string> under;
+            std::map<const ui::Graphic*, GainPath> paths;
             for (int frame = 0; frame < 90; ++frame) {
                 if (frame == 20) player.Screenshot("gains-" + sized);
-                under.merge(UnderTheGains());
+                under.merge(UnderTheGains(paths));
                 player.Step();
+            }
+            // The coins, the diamonds and the crystals each rose from the counters, down the screen in landscape.
+            EXPECT_EQ(paths.size(), 3U) << sized << ": the gains that showed";
+            const float away = Screen::Size().x > Screen::Size().y ? -1.0f : 1.0f;
+            for (const auto& [graphic, path] : paths) {
+                EXPECT_GE(away * (path.Last.Centre().y - path.First.Centre().y) / Screen::PixelsPerDp(), kGainRiseDp)
+                    << sized << ": \"" << path.Text << "\" from " << Describe(path.First) << " to "
+                    << Describe(path.Last);
             }
             const auto crossed = kCrossed.find(sized);
             const std::vector<std::string> allowed =

@@ -359,8 +359,10 @@ TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
     constexpr int kSteelBarId = 11;
     Prepare(server::MakeRich);
     OpenWorkshop();
+    int sizes = 0;
     AtEachSize([&](const std::string& size) {
         if (!player.SeesWidget("Craftables")) return;
+        ++sizes;
         const std::string shot = fmt::format("rows_{{}}_{}-{}", IsUpright() ? "p" : "l", size);
         const auto expectWholeRows = [&](std::string_view when) {
             EXPECT_THAT(TextsCutIn("Craftables"), testing::IsEmpty()) << size << ": " << when;
@@ -413,6 +415,8 @@ TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
         player.ScrollToText("Craftables", kTiers[0]);
         for (const char* tier : kTiers) player.TapText(tier, "Craftables");
     });
+    // Upright, the workshop that was opened on its side stays closed; on its side, the upright one shows by itself.
+    EXPECT_EQ(sizes, IsUpright() ? 2 : 6);
 }
 
 /// What a player sees of a recipe tree: the picture of each cell with its amount, in screen pixels.
@@ -480,9 +484,11 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
         };
         open();
         if (Widgets().ShortBlueprintsToggle->IsOn() == full) player.Tap("ShortBlueprints");
+        int sizes = 0;
         AtEachSize([&](const std::string& size) {
             // Opened at the first size, and moved by the player at each: a change of size places it again.
             if (!player.SeesWidget("Diagram")) return;
+            ++sizes;
             const Lorvane::TreeDiagram& diagram =
                 *(KeshServer::Utilities::IsLandscape() ? drawer.CraftingDiagram : drawer.PCraftingDiagram);
             const Rect view = diagram.Object().Get<ui::Mask>()->ScreenClip();
@@ -512,16 +518,17 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
             }
             player.Screenshot(
                 fmt::format("tree_{}_{}_{}-{}", id, full ? "full" : "short", IsUpright() ? "p" : "l", size));
-            // Wherever the player moves the tree, the switch lies over none of it.
+            // Wherever the player moves the tree, the switch lies over none of what shows of it in the view.
             for (const Vector2 move : {Vector2(0), view.Size(), -view.Size()}) {
                 if (move != Vector2(0)) player.Drag(view.Centre() - move / 4.0f, view.Centre() + move / 4.0f);
                 for (const ShownCell& cell : CellsOf(diagram)) {
-                    EXPECT_FALSE(cell.Picture.Overlaps(view) && toggle.Overlaps(cell.Picture))
+                    EXPECT_FALSE(toggle.Overlaps(cell.Picture.Intersection(view)))
                         << what << ": the switch at " << Describe(toggle) << " lies over " << cell.Name << " at "
                         << Describe(cell.Picture);
                 }
             }
         });
+        EXPECT_EQ(sizes, IsUpright() ? 2 : 6) << UiManager::Instance()->GetCraftableName(id);
     }
 }
 
