@@ -146,8 +146,8 @@ private:
 
     /// What is drawn over a control may leave too little of its touch area, and a widened touch area may reach over
     /// another control. Touches are tried from each control's middle outwards, left, right, down and up, for how far
-    /// they still land on it; across and along, that must make a full target. A control whose middle lies under
-    /// something drawn is hidden, not small.
+    /// they still land on it; across and along, that must make a full target. A control that something else is drawn
+    /// over keeps a full target of its own, or lies hidden under it where no touch reaches it.
     void AuditReach() {
         const float ppd = Screen::PixelsPerDp();
         const float reach = kSmallestTargetDp - kAuditSlackDp;
@@ -176,9 +176,12 @@ private:
             const Landing middle = *landing++;
             std::array<float, 4> reached{};
             bool covered = false;
+            const ui::Graphic* cover = nullptr;
+            int touched = reaches(target, middle.Touched) ? 1 : 0;
             for (float& far : reached) {
                 bool blocked = false;
                 for (int step = 1; step <= kReachSteps; ++step, ++landing) {
+                    if (reaches(target, landing->Touched)) ++touched;
                     // Past the screen's edge a finger still lands on it; past its view's mask it comes in by scrolling.
                     const bool beyond = !screen.Contains(landing->Point) ||
                                         (target.Scrolled && !target.Scrolled->Contains(landing->Point));
@@ -187,20 +190,44 @@ private:
                         continue;
                     }
                     blocked = true;
-                    covered = covered || CoversFromElsewhere(target, *landing);
+                    if (!covered && CoversFromElsewhere(target, *landing)) {
+                        covered = true;
+                        cover = landing->Touched;
+                    }
                 }
             }
-            // Hidden, partly scrolled away, or with something drawn over it: that is an overlap, judged elsewhere.
-            if (target.Drawn.IsEmpty() || target.PartlyShown || covered || !reaches(target, middle.Drawn)) continue;
+            // Hidden, or partly scrolled away, which brings the rest into view.
+            if (target.Drawn.IsEmpty() || target.PartlyShown || !middle.Drawn) continue;
+            if (!reaches(target, middle.Drawn)) cover = middle.Drawn;
+            if (cover && !reaches(target, middle.Touched)) {
+                // Under something else: hidden whole, or keeping a full target of its own beside what covers it, as a
+                // backdrop that closes a list does.
+                if (touched > 0 && !FullTargetBeside(target.Drawn, cover->Area().ScreenRect())) {
+                    Report(*target.Object, fmt::format("{} lies over its middle, yet {} of the touches around it land "
+                                                       "on it",
+                                                       cover->Object().Path(), touched));
+                }
+                continue;
+            }
             if (!reaches(target, middle.Touched)) {
                 Report(*target.Object, "a tap at its middle lands on " + ControlOf(&middle.Touched->Object())->Path());
                 continue;
             }
             const Vector2 size(reached[0] + reached[1], reached[2] + reached[3]);
             if (std::min(size.x, size.y) < reach - 0.01f) {
-                Report(*target.Object, fmt::format("touch reaches it over only {:.0f} x {:.0f} dp", size.x, size.y));
+                Report(*target.Object, fmt::format("touch reaches it over only {:.0f} x {:.0f} dp{}", size.x, size.y,
+                                                   cover ? ", the rest under " + cover->Object().Path() : ""));
             }
         }
+    }
+
+    /// Whether `drawn` leaves a full target on some side of `cover`.
+    static bool FullTargetBeside(const Rect& drawn, const Rect& cover) {
+        const float least = (kSmallestTargetDp - kAuditSlackDp) * Screen::PixelsPerDp();
+        const float across =
+            drawn.Height() >= least ? std::max(cover.Min.x - drawn.Min.x, drawn.Max.x - cover.Max.x) : 0;
+        const float along = drawn.Width() >= least ? std::max(cover.Min.y - drawn.Min.y, drawn.Max.y - cover.Max.y) : 0;
+        return std::max(across, along) >= least;
     }
 
     /// Whether another widget is drawn over part of a control. What is drawn over it by its own group (a rule, a

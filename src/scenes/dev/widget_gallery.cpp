@@ -167,9 +167,11 @@ Node GalleryDialog(GalleryState& state) {
             Label("Status", "Try anything.", Style::Caption).OneLine().Centred().Bind(state.Status),
         })
                             .Gap(theme::kSmallGap);
-    // It leaves the far side of the screen to the models.
+    // It leaves the far side of the screen to the models, and upright the foot of it to the menu.
+    constexpr float kMenuRoom = 80;
     const auto stepAside = [](SceneObject& panel, bool landscape) {
-        ui::Rectangle::Of(panel).Stretch({landscape ? 0.32f : 0, 0}, {1, landscape ? 1 : 0.7f});
+        ui::Rectangle::Of(panel).Stretch(
+            {landscape ? 0.32f : 0, 0}, {1, landscape ? 1 : 0.7f}, {.Bottom = landscape ? 0 : kMenuRoom});
     };
     return Group("Panel", {dialog}).WhenTurned(stepAside).Bind(state.Panel);
 }

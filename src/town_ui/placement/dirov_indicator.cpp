@@ -2,12 +2,26 @@
 
 #include "engine/render/components/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/screen_boxes.h"
 #include "protocol/connection/network_manager.h"
 #include "protocol/messages/town_requests.h"
 #include "town/buildings/buildings_behaviour.h"
+#include "town_ui/building_info/ui_helper.h"
 #include "town_ui/ui_manager.h"
 
 namespace tavo {
+namespace {
+
+/// Whether the open info bubble lies over any of `pin`. The pin then gives way to it whole, as the HUD's buttons give
+/// way to panels, so that no edge of it is left to tap beside the bubble.
+bool UnderTheBubble(const Rect& pin) {
+    const UiManager* manager = UiManager::Existing();
+    if (!manager || !manager->MapInfoUI || !manager->MapInfoUI->IsActive()) return false;
+    const auto* bubble = manager->MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
+    return bubble && ui::Meet(bubble->ScreenRect(), pin);
+}
+
+}  // namespace
 
 void DirovIndicator::Init(BuildingsBehaviour& attachedBuilding) {
     TargetCamera = UiManager::Instance()->TargetCamera;
@@ -30,7 +44,7 @@ void DirovIndicator::MovePanel() const {
     MainPanel->SetLocalScale({scale, scale, 1});
     // What lies behind the camera would be mirrored onto the screen.
     const Rect pin = ui::Rectangle::Of(*MainPanel).ScreenRect();
-    MainPanel->SetActive(point.z > 0 && TargetCamera->PixelViewport().Intersection(pin) == pin);
+    MainPanel->SetActive(point.z > 0 && TargetCamera->PixelViewport().Intersection(pin) == pin && !UnderTheBubble(pin));
 }
 
 void DirovIndicator::OnIndicatorClicked() {

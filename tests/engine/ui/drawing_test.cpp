@@ -82,15 +82,37 @@ TEST_F(DrawingTest, TheAuditFollowsTouchesToTheControlsTheyReach) {
     // A widened touch area drawn later takes a tap at the middle of a full-sized neighbour.
     control(Plate(root, "Big", {48, 48}, {300, 300}));
     control(Plate(root, "Greedy", {30, 30}, {350, 300}), 30);
-    // What another panel draws over a control is an overlap, not a fault of its touch area.
+    // Another panel drawn over part of a control leaves it too little of its own, and over its middle it must hide
+    // all of it; a backdrop as large as the screen keeps a full target beside it.
     control(Plate(Box(root, "Row", {100, 100}, {480, 280}), "Under", {48, 48}, {20, 20}));
     Plate(Box(root, "Panel"), "Sheet", {100, 100}, {530, 250});
+    control(Plate(root, "Peeking", {48, 48}, {640, 300}));
+    Plate(root, "Lid", {40, 60}, {636, 294});
+    control(Plate(root, "Hidden", {48, 48}, {700, 300}));
+    Plate(root, "Cloak", {60, 60}, {694, 294});
 
     using testing::ElementsAre;
-    EXPECT_THAT(test::AuditLayout(), ElementsAre("Canvas/Stepper: touch reaches it over only 43 x 48 dp",
-                                                 "Canvas/Big: a tap at its middle lands on Canvas/Greedy"));
+    EXPECT_THAT(
+        test::AuditLayout(),
+        ElementsAre("Canvas/Stepper: touch reaches it over only 43 x 48 dp",
+                    "Canvas/Big: a tap at its middle lands on Canvas/Greedy",
+                    "Canvas/Row/Under: touch reaches it over only 30 x 48 dp, the rest under Canvas/Panel/Sheet",
+                    "Canvas/Peeking: Canvas/Lid lies over its middle, yet 12 of the touches around it land on it"));
     stepper.TouchShift = {-5, 0};
-    EXPECT_THAT(test::AuditLayout(), ElementsAre("Canvas/Big: a tap at its middle lands on Canvas/Greedy"));
+    EXPECT_THAT(
+        test::AuditLayout(),
+        ElementsAre("Canvas/Big: a tap at its middle lands on Canvas/Greedy",
+                    "Canvas/Row/Under: touch reaches it over only 30 x 48 dp, the rest under Canvas/Panel/Sheet",
+                    "Canvas/Peeking: Canvas/Lid lies over its middle, yet 12 of the touches around it land on it"));
+}
+
+TEST_F(DrawingTest, TheAuditLetsAListCoverTheMiddleOfTheBackdropThatClosesIt) {
+    struct Tappable : Component, TapHandler {
+        void OnTap(const PointerEvent&) override {}
+    };
+    Plate(root, "Backdrop", {800, 400}).Object().Add<Tappable>();
+    Plate(root, "List", {60, 60}, {370, 170});
+    EXPECT_THAT(test::AuditLayout(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ Node ClassTab(ClassPages& pages, const ClassPlan& plan) {
     const auto choose = [heroClass = plan.Class](ClassPages& owner, bool on) {
         if (on) owner.Show(heroClass);
     };
+    // The board below overlaps the tabs by a small gap, and each keeps a full target above it.
     return TabToggle(NameOf(plan.Class), "")
-        .Height(theme::kTouch)
+        .Height(theme::kTouch + theme::kSmallGap)
         .Add({Emblem(plan.Class, 36).At(ui::kCentre), Badge("Points").At(ui::kTopRight, {2, 2}).Hidden()})
         .OnChange<ui::Toggle>(pages, choose);
 }

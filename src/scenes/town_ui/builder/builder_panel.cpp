@@ -104,7 +104,7 @@ class ClearOfButtonsBelow : public ui::Widget {
 public:
     void OnAfterFrame() override {
         const Rect column = Area().Parent()->ScreenRect();
-        const Rect dialog = ui::Rectangle::Of(*Object().Children().front()).ScreenRect();
+        const Rect dialog = ui::Rectangle::Of(*Object().Find("PopUp")).ScreenRect();
         const Rect reach{{dialog.Min.x, column.Min.y}, {dialog.Max.x, column.Centre().y}};
         bool cuts = false;
         float top = column.Min.y;
@@ -143,8 +143,10 @@ Node BuilderPanel(const TownLayout& layout) {
     const Node dialog = Dialog("PopUp", "Build", {kListWidth, kFullSize.y}, content)
                             .Gap(theme::kSmallGap)
                             .Add({CloseButton().OnClick(layout.Switch(GamePanel::Builder))});
+    // The margin beside it takes the touches there too, which would reach the side buttons under it by their edges.
+    const Node margin = Art("Margin").Tint(kClear).Width(theme::kSafeMargin).Fill(ui::kBottomRight, ui::kTopRight);
     return Group("BuilderPanel",
-        {Owned<ClearOfButtonsBelow>("Room", [dialog](ClearOfButtonsBelow&) { return Group("", {dialog}); })})
+        {Owned<ClearOfButtonsBelow>("Room", [=](ClearOfButtonsBelow&) { return Group("", {margin, dialog}); })})
         .Width(kListWidth + 2 * theme::kSafeMargin)
         .Fill(ui::kBottomRight, ui::kTopRight, TownLayout::RoomBesideCounters(true))
         .Do(makeWay)
