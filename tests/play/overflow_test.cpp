@@ -26,6 +26,8 @@ namespace {
 
 /// The ink of digits and capitals, as high as this share of the text's size.
 constexpr float kCapHeight = 0.72f;
+/// How wide the wood and the gold line around an open drop-down list are.
+constexpr float kListFrameDp = 6;
 
 float Dp(float pixels) {
     return pixels / Screen::PixelsPerDp();
@@ -150,6 +152,21 @@ TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
         EXPECT_THAT(test::AuditLayout(lists[0]), testing::IsEmpty()) << size;
         player.Screenshot(fmt::format("amounts_{}-{}", IsUpright() ? "p" : "l", size));
 
+        // Scrolled by part of a row each way, what shows of the options stays within the list's wooden frame.
+        const Rect inner = ui::Insets::All(kListFrameDp * Screen::PixelsPerDp()).Shrink(list);
+        for (const float rows : {0.6f, -0.3f}) {
+            const float by = rows * ScreenRectOf(*lists[0]->Find("Viewport/Content")->Children().back()).Height();
+            player.Drag(view.Centre(), view.Centre() + Vector2(0, by));
+            player.Step(3);
+            player.Screenshot(fmt::format("amounts_scrolled_{}-{}", IsUpright() ? "p" : "l", size));
+            int shown = 0;
+            for (const Rect& part : test::ShownRects(*lists[0]->Find("Viewport/Content"))) {
+                ++shown;
+                EXPECT_TRUE(Inside(part, inner)) << size << ": scrolled by " << rows << " of a row, an option shows at "
+                                                 << Describe(part) << " over the frame; within it " << Describe(inner);
+            }
+            EXPECT_GT(shown, 0) << size;
+        }
     });
     EXPECT_EQ(sizes, IsUpright() ? 2 : 4);
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/controls/scroll_view.h"
 #include "scenes/kit/containers.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/displays.h"
@@ -9,6 +10,8 @@ namespace {
 constexpr float kKnobSize = 30;
 constexpr float kFieldHeight = 44;
 constexpr float kFieldPadding = 12;
+/// The wood and the gold line around an open drop-down list.
+constexpr float kListFrame = 6;
 
 /// A row of touch height that takes touches all over.
 Node TouchRow(Nodes children) {
@@ -99,6 +102,10 @@ Node DropdownBox(std::string name, std::vector<std::string> options) {
                                     .Gap(0)
                                     .On(Backing::Parchment)
                                     .With<ui::Image>([](ui::Image& sheet) { sheet.SetSprite("skin/list"); })
+                                    .With<ui::ScrollView>([](ui::ScrollView& scroll) {
+                                        // Scrolled options are cut where the parchment starts, not over the frame.
+                                        scroll.Viewport().Stretch(ui::Insets::All(kListFrame));
+                                    })
                                     .Template();
         return OptionParts(FieldBox())
             .Pad(kFieldPadding, 0)
