@@ -3,6 +3,8 @@
 #include "protocol/messages/account_requests.h"
 #include "tests/support/either_way_up.h"
 #include "tests/support/layout_audit.h"
+#include "tests/support/screen_sizes.h"
+#include "tests/support/widget_search.h"
 #include "town_ui/leaderboard/leadeboard_list_adapter.h"
 #include "town_ui/profile/user_avatar_grid_adapter.h"
 #include "town_ui/ui_manager.h"
@@ -228,6 +230,29 @@ TEST_P(Profile, EveryPanelFitsTheScreen) {
     player.Tap("LeaderboardPanel/Close");
     player.Tap("Buttons/Shop");
     look("store");
+}
+
+/// The chooser opens over the profile, and its close button stands clear of the profile's.
+TEST_P(Profile, TheAvatarChooserStandsItsCloseButtonApartFromTheProfiles) {
+    constexpr float kApartDp = 8;
+    EnterTown();
+    player.Tap("Player/Profile");
+    OpenAvatars();
+    int sizes = 0;
+    for (const Vector2Int size : test::kScreenSizes) {
+        if ((size.x < size.y) != IsUpright()) continue;
+        ++sizes;
+        player.Resize(size.x, size.y);
+        player.Wait(0.3f);
+        const Rect chooser = test::ShownRectAt("AvatarSelection/Close");
+        const Rect profile = test::ShownRectAt("ProfilePanel/Close");
+        ASSERT_FALSE(chooser.IsEmpty() || profile.IsEmpty()) << size.x << "x" << size.y;
+        EXPECT_GE(test::GapBetween(chooser, profile), kApartDp)
+            << size.x << "x" << size.y << ": the chooser's close button at " << test::Describe(chooser)
+            << ", the profile's at " << test::Describe(profile);
+        player.Screenshot(fmt::format("avatar_closes_{}x{}", size.x, size.y));
+    }
+    EXPECT_EQ(sizes, IsUpright() ? 2 : 4);
 }
 
 TAVO_PLAY_EITHER_WAY_UP(Profile);

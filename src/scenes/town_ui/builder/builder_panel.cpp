@@ -11,6 +11,8 @@ namespace {
 using namespace kit;
 
 constexpr float kListWidth = 336;
+/// From the screen's right edge, past the Build panel's close button and a gap beside it.
+constexpr float kBesideBuilderClose = 56;
 constexpr float kCellWidth = 116;
 constexpr float kPictureSide = 160;  ///< Of the info card's picture, beside its rows in landscape.
 
@@ -165,9 +167,13 @@ Node BuildInfoPanel(const TownLayout& layout) {
         // A building with few rows gets a shorter card; beside the rows, the picture keeps it square.
         const Node dialog = ParchmentDialog(
             "MainPanel", "-", size, {body.Expand(), CloseButton().OnClick(layout.Switch(GamePanel::BuildInfoPanel))});
-        return Modal("", {FitToRows(dialog, layout.Landscape ? kPictureSide : 0)
-                                 .Rename("Title/Text", "Name")
-                                 .Rename("Title", "Header")})
+        const Node card = FitToRows(dialog, layout.Landscape ? kPictureSide : 0)
+                              .Rename("Title/Text", "Name")
+                              .Rename("Title", "Header");
+        // On its side it opens over the Build panel, and keeps left of that panel's close button.
+        const ui::Insets room{.Right = layout.Landscape ? kBesideBuilderClose : 0};
+        return Group("", {Modal("Dim").Fill({-room.Left, -room.Top, -room.Right, -room.Bottom}), card})
+            .Fill(room)
             .With<HudCover>([](HudCover& cover) { cover.Dialog = cover.Object().Find<ui::Rectangle>("MainPanel"); })
             .Hidden()
             .Bind(layout.Widgets.BuildInfoPanel)

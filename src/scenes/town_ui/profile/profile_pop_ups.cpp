@@ -34,7 +34,9 @@ Node AvatarSelectionPopUp(const TownLayout& layout) {
     const float side = layout.Landscape ? 80 : 96;
     const Node grid = GridOf<UserAvatarGridAdapter>("Avatars", AvatarCell(side), side, "No avatars are on offer.")
                           .Bind(layout.Widgets.AvatarAdapter);
-    const Vector2 size = layout.Landscape ? Vector2(440, 374) : Vector2(376, 498);
+    // It opens over the profile, narrower on its side and shorter upright by enough to keep the two close buttons well
+    // apart.
+    const Vector2 size = layout.Landscape ? Vector2(410, 374) : Vector2(376, 482);
     return layout.PopUp("AvatarSelection", GamePanel::AvatarSelectionPanel, "Choose an avatar", size, {grid})
         .Bind(layout.Widgets.AvatarSelection);
 }
