@@ -305,6 +305,19 @@ TEST_F(HudClearance, ThePlacementControlsLeaveTheBuildingAndTheHudInView) {
     }
 }
 
+TEST_F(HudClearance, LandForSaleStandsClearOfTheHud) {
+    constexpr Vector3 kBay{280, 1.2f, 236};
+    test::LookAt(player, {kBay.x, kBay.z}, 24);
+    player.TapWorld(kBay);
+    ASSERT_TRUE(player.SeesWidget("LandPanel"));
+    // Up in the map's corner, where the stores, the settings and the social button are.
+    for (const auto& [name, place] : {std::pair{"middle", Vector2(0.5f)}, {"corner", Vector2(0.85f, 0.9f)}}) {
+        const auto pan = [this, place, kBay] { ShowAt(kBay, place); };
+        EXPECT_THAT(
+            AtEverySize(fmt::format("clear-land-{}", name), {}, [] { return Clear({"LandPanel"}); }, pan), IsEmpty());
+    }
+}
+
 TEST_F(HudClearance, PanelsStandClearOfTheHudOrCoverItWhole) {
     struct Case {
         const char* Name;

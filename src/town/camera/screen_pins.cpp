@@ -62,7 +62,8 @@ Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obsta
             if (best && glm::dot(shift, shift) >= glm::dot(*best, *best)) continue;
             const Rect moved = box.Moved(shift);
             if (!ui::Inside(moved, room)) continue;
-            if (std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return ui::Meet(obstacle, moved); })) continue;
+            if (std::ranges::any_of(obstacles, [&](const Rect& obstacle) { return ui::Meet(obstacle, moved); }))
+                continue;
             best = shift;
         }
     }
@@ -122,7 +123,9 @@ void PinWithinView(const Camera& camera, std::initializer_list<ScreenPin> pins) 
     }
     if (!covered) return;
 
-    const Vector2 shift = MoveInto(RoomInView(camera), *covered);
+    // Upright the HUD's stores and side buttons stand over the map, where the band kept for the HUD does not reach.
+    const std::vector<Rect> hud = HudControlsOnScreen() ? HudControlsOnScreen()() : std::vector<Rect>{};
+    const Vector2 shift = MoveClear(RoomInView(camera), *covered, hud);
     for (const ScreenPin& pin : pins) pin.Panel.SetPosition(pin.Panel.Position() + Vector3(shift, 0));
 }
 

@@ -37,8 +37,8 @@ struct ScreenPin {
     Vector3 Point;
 };
 
-/// Puts each panel over its point. Where that would leave any outside the camera's view or under the HUD, all move
-/// aside together, by as little as keeps them within reach.
+/// Puts each panel over its point. Where that would leave any outside the camera's view or under the HUD's controls,
+/// all move aside together, by as little as keeps them within reach.
 void PinWithinView(const Camera& camera, std::initializer_list<ScreenPin> pins);
 
 }  // namespace tavo
