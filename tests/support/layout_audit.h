@@ -10,7 +10,8 @@ namespace tavo::test {
 /// What is wrong with the interface that is showing, a line for each fault with the widget's path: text that overflows,
 /// is cut off, overlaps other text, shows raw tags or is under 12 sp; texts and controls off the screen; touch targets
 /// under 48 dp, as their graphics' touch areas add up and as far as touches out from their middle still land on them;
-/// a tap at a control's middle that a neighbour's widened touch area takes. Let opening animations end first.
+/// a tap at a control's middle that a neighbour's widened touch area takes; a control that something else is drawn
+/// over and that neither hides whole nor leaves a full target. Let opening animations end first.
 /// `within` limits it to one tree.
 ///
 ///     EXPECT_THAT(AuditLayout(), testing::IsEmpty());
