@@ -122,10 +122,10 @@ TEST_F(ArenaLayout, AnUprightWindowTurnsForTheArenaAndBackInTown) {
         // The audit counts in the screen's dp; filling the window, those are the dp of the phone that it stands for.
         EXPECT_EQ(Screen::Viewport(), Rect::At({0, 0}, Vector2(Screen::WindowSize())))
             << "the arena is shown at " << Describe(Screen::Viewport()) << " in a window of " << WindowSizeText();
-        for (const char* tab : {"Tabs/Character", "Tabs/Battle"}) {
-            player.Tap(tab);
+        for (const std::string_view tab : {"Character", "Battle"}) {
+            player.Tap(fmt::format("Tabs/{}", tab));
             player.Wait(0.4f);
-            player.Screenshot(fmt::format("{}-{}", sized, tab + 5));
+            player.Screenshot(fmt::format("{}-{}", sized, tab));
             EXPECT_THAT(test::AuditLayout(), testing::IsEmpty()) << tab;
         }
         player.Tap("Leave");
