@@ -19,8 +19,8 @@ public:
     Ref<ui::Text> InfoPanelSkillName;
     Ref<ui::Text> InfoPanelSkillDescription;
     Ref<ui::Button> LearnSkillButton;
-    /// Says beside the Learn button, where the layout has room for it, what the description's last line says of the
-    /// points that the skill's class still lacks; empty when it lacks none.
+    /// What the description's last line says of the points that the skill's class still lacks, for the layout to show
+    /// beside the Learn button while that line is scrolled out of view; empty when it lacks none.
     Ref<ui::Text> LearnReason;
     Ref<ui::Text> UnspentPoints;
     int SellectedSkillId = kNoSkill;

@@ -95,7 +95,7 @@ public:
         // Showing the reason takes room from the text, which is fitted again; less room never lets it fit.
         if (Skills && Skills->LearnReason) {
             ui::Text& reason = *Skills->LearnReason;
-            reason.Object().SetActive(text.PreferredHeight() > room && !reason.GetText().empty());
+            reason.Object().Parent()->SetActive(text.PreferredHeight() > room && !reason.GetText().empty());
         }
     }
 
@@ -225,7 +225,10 @@ Node SkillDetails(SkillsUIManager& skills, const SkillPictures& pictures) {
                 .With<ui::ScrollView>([&skills](ui::ScrollView& scroll) {
                     skills.SelectionChanged.Add(scroll, &ui::ScrollView::SetOffset, Vector2(0));
                 }),
-            Label("Reason").Align(ui::kTopLeft).Hidden().Bind(skills.LearnReason),
+            // In line with the description above it.
+            Row("Why", {Label("Reason").Align(ui::kTopLeft).Grow().Bind(skills.LearnReason)})
+                .Pad({6, 0, 2, 0})
+                .Hidden(),
             TextButton("Learn", "Learn", Hue::Green, "star")
                 .OnClick(skills, &SkillsUIManager::LearnSkill)
                 .Bind(skills.LearnSkillButton),
