@@ -48,6 +48,7 @@ void RunInWindow(const Options& options) {
     QuitOnSignals();
     Window window("Tavo", options.Size);
     App app(options);
+    Screen::SetWindowTurner([&window](glm::ivec2 pixels) { return window.Turn(pixels); });
     SetLinkOpener(OpenInBrowser);
     EngineState<AudioOutput>().Open();
     window.Poll();

@@ -14,20 +14,22 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/rectangle.h"
+#include "engine/ui/layout/screen_boxes.h"
 #include "scenes/arena/skill_tree/tree_plans.h"
 #include "scenes/kit/theme.h"
 #include "tests/support/battle_rig.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/lobby_fixture.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/widget_search.h"
 
 namespace tavo {
 namespace {
 
 using test::Describe;
-
-constexpr std::array<Vector2Int, 4> kArenaSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
 
 /// Where the main camera shows the meshes at and below `root`, in pixels; empty when it holds none.
 Rect DrawnRect(const SceneObject& root) {
@@ -63,23 +65,28 @@ std::vector<std::u32string> LinesOf(const ui::Text& text) {
     return lines;
 }
 
-/// Where the characters from byte `offset` on are shown, from their baselines up, in pixels.
-Rect ShownFrom(const ui::Text& text, size_t offset) {
+/// Where the characters from byte `offset` on, up to byte `end`, are shown, from their baselines up, in pixels.
+Rect ShownFrom(const ui::Text& text, size_t offset, size_t end = std::string::npos) {
     const Vector2 topLeft = text.TextRect().Min - text.Block().Bounds.Min;
     Rect shown{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
     for (const ui::SetCharacter& character : text.Block().Characters) {
-        if (character.HasInk && text.Parsed().Characters[character.Source].Offset >= offset)
+        const size_t at = text.Parsed().Characters[character.Source].Offset;
+        if (character.HasInk && at >= offset && at < end)
             shown = shown.Union(text.Area().LocalToScreen(
                 Rect{{character.Cell.Min.x, character.Pen.y}, character.Cell.Max}.Moved(topLeft)));
     }
     return shown;
 }
 
+std::string WindowSizeText() {
+    return fmt::format("{}x{}", Screen::WindowSize().x, Screen::WindowSize().y);
+}
+
 class ArenaLayout : public test::LobbyFixture {
 public:
     /// Runs `check` at each window size that the arena is made for, and keeps a picture of each as `name`.
     void AtEverySize(std::string_view name, const std::function<void()>& check, float settleSeconds = 0.5f) {
-        for (const Vector2Int size : kArenaSizes) {
+        for (const Vector2Int size : test::kScreenSizes) {
             const std::string sized = fmt::format("{}-{}x{}", name, size.x, size.y);
             SCOPED_TRACE(sized);
             player.Resize(size.x, size.y);
@@ -87,7 +94,7 @@ public:
             player.Screenshot(sized);
             check();
         }
-        player.Resize(kArenaSizes[0].x, kArenaSizes[0].y);
+        player.Resize(test::kScreenSizes[0].x, test::kScreenSizes[0].y);
     }
 
     /// The sword in the right hand and the shield in the left, as a new hero has them.
@@ -102,6 +109,32 @@ public:
 
     static Rect Viewport() { return Camera::Main()->PixelViewport(); }
 };
+
+TEST_F(ArenaLayout, AnUprightWindowTurnsForTheArenaAndBackInTown) {
+    EnterTown();
+    for (const Vector2Int upright : {Vector2Int{720, 1280}, Vector2Int{1080, 2400}}) {
+        const std::string sized = fmt::format("layout_turned-{}x{}", upright.x, upright.y);
+        SCOPED_TRACE(sized);
+        player.Resize(upright.x, upright.y);
+        player.Tap("Arena");
+        WaitForScene(TavoScenes::ArenaMain);
+        EXPECT_EQ(Screen::WindowSize(), glm::ivec2(upright.y, upright.x)) << WindowSizeText();
+        // The audit counts in the screen's dp; filling the window, those are the dp of the phone that it stands for.
+        EXPECT_EQ(Screen::Viewport(), Rect::At({0, 0}, Vector2(Screen::WindowSize())))
+            << "the arena is shown at " << Describe(Screen::Viewport()) << " in a window of " << WindowSizeText();
+        for (const std::string_view tab : {"Character", "Battle"}) {
+            player.Tap(fmt::format("Tabs/{}", tab));
+            player.Wait(0.4f);
+            player.Screenshot(fmt::format("{}-{}", sized, tab));
+            EXPECT_THAT(test::AuditLayout(), testing::IsEmpty()) << tab;
+        }
+        player.Tap("Leave");
+        WaitForScene(TavoScenes::Map);
+        EXPECT_EQ(Screen::WindowSize(), glm::ivec2(upright)) << WindowSizeText();
+        EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+        player.Screenshot(sized + "-town");
+    }
+}
 
 TEST_F(ArenaLayout, TheGearSlotsStandClearOfWhatTheHeroHolds) {
     EnterLobby();
@@ -161,8 +194,12 @@ TEST_F(ArenaLayout, EachTreeShowsWhyASkillCannotBeLearnedAndWrapsNoSeriesBeforeA
     AtEverySize(
         "layout_skills",
         [&] {
-            const ui::Text& text = *FindComponent<SkillsUIManager>()->InfoPanelSkillDescription;
+            const SkillsUIManager& skills = *FindComponent<SkillsUIManager>();
+            const ui::Text& text = *skills.InfoPanelSkillDescription;
             const auto& scroll = *text.Object().Parent()->Parent()->Parent()->Get<ui::ScrollView>();
+            const SceneObject& panel = *test::ObjectsAt("InfoPanel").front();
+            const SceneObject& learn = *test::ObjectsAt("InfoPanel/Learn").front();
+            int reasons = 0;
             for (const FamilyPlan& family : SkillTreePlans()) {
                 for (const ClassPlan& plan : family.Classes) {
                     player.Tap("Classes/" + NameOf(plan.Class));
@@ -172,16 +209,34 @@ TEST_F(ArenaLayout, EachTreeShowsWhyASkillCannotBeLearnedAndWrapsNoSeriesBeforeA
                         player.Wait(0.1f);
                         for (const std::u32string& line : LinesOf(text))
                             EXPECT_FALSE(line.starts_with(U"/")) << text.PlainText();
-                        const size_t reason = text.GetText().find("more points in class");
-                        if (reason == std::string::npos) continue;
                         const Rect view = scroll.Viewport().ScreenRect();
-                        const Rect shown = ShownFrom(text, reason);
-                        EXPECT_EQ(shown.Intersection(view), shown)
-                            << NameOf(plan.Class) << ": " << Describe(shown) << " in " << Describe(view);
+                        const Rect first = ShownFrom(text, 0, 1);
+                        EXPECT_TRUE(ui::Inside(first, view))
+                            << "the description begins out of view, at " << Describe(first) << " in " << Describe(view);
+                        const size_t lacking = text.GetText().find("more points in class");
+                        if (lacking == std::string::npos) continue;
+                        const size_t reason = text.GetText().rfind("Requires", lacking);
+                        ++reasons;
+                        // Where the description's end is out of view, the same words show beside the Learn button.
+                        const Rect ending = ShownFrom(text, reason);
+                        if (ui::Inside(ending, view)) continue;
+                        const ui::Text* besides = skills.LearnReason.Get();
+                        if (!besides || !besides->Object().IsActive()) {
+                            ADD_FAILURE() << NameOf(plan.Class) << ": the reason " << Describe(ending)
+                                          << " is out of view " << Describe(view) << " and not beside the Learn button";
+                            continue;
+                        }
+                        const Rect said = besides->Area().LocalToScreen(besides->TextRect());
+                        EXPECT_THAT(besides->PlainText(), testing::StartsWith("Requires"));
+                        EXPECT_THAT(text.PlainText(), testing::EndsWith(besides->PlainText()));
+                        EXPECT_TRUE(ui::Inside(said, test::ShownRect(panel)) && !ui::Meet(said, view) &&
+                                    !ui::Meet(said, test::ShownRect(learn)))
+                            << Describe(said) << " beside " << Describe(test::ShownRect(learn));
                     }
                     player.Screenshot(fmt::format("layout_skills_{}-{}", NameOf(plan.Class), Screen::WindowSize().x));
                 }
             }
+            EXPECT_GT(reasons, 0) << "no skill lacked points in its class";
         },
         0.1f);
 }
@@ -190,7 +245,7 @@ TEST_F(ArenaLayout, TheOutcomeTitleStandsClearOfTheSurvivorsAndTheirBars) {
     Prepare([](server::Player& hero) { server::SetLevel(hero, 4); });
     EnterLobby();
     // A battle for each size, since a title is up for only a moment.
-    for (const Vector2Int size : kArenaSizes) {
+    for (const Vector2Int size : test::kScreenSizes) {
         const std::string sized = fmt::format("layout_victory-{}x{}", size.x, size.y);
         SCOPED_TRACE(sized);
         player.Resize(size.x, size.y);
@@ -218,6 +273,54 @@ TEST_F(ArenaLayout, TheOutcomeTitleStandsClearOfTheSurvivorsAndTheirBars) {
     }
 }
 
+TEST_F(ArenaLayout, OnTheResultScreenTheTitleStandsCentredAboveTheCardsAndOverNoControl) {
+    Prepare([](server::Player& hero) { server::SetLevel(hero, 4); });
+    EnterLobby();
+    const ArenaLoadingManager& overlay = *ArenaLoadingManager::Instance();
+    const auto expectCentredAboveTheCards = [&] {
+        const Rect title = test::ShownRect(*test::ObjectsAt("Titles/Victory/Banner").front());
+        const Rect screen = ui::Rectangle::Of(*overlay.ResultScreenHolder).ScreenRect();
+        const Rect cards = test::ShownRect(*test::ObjectsAt("Result/Teams").front());
+        ASSERT_FALSE(title.IsEmpty());
+        EXPECT_NEAR(title.Centre().x, screen.Centre().x, ui::kRounding)
+            << Describe(title) << " in " << Describe(screen);
+        EXPECT_GE(title.Min.y + ui::kRounding, cards.Max.y) << Describe(title) << " over " << Describe(cards);
+        int controls = 0;
+        for (const ui::Button* button : FindComponents<ui::Button>()) {
+            const Rect control = test::ShownRect(button->Object());
+            if (control.IsEmpty()) continue;
+            ++controls;
+            EXPECT_FALSE(ui::Meet(title, control))
+                << Describe(title) << " over " << button->Object().Path() << " " << Describe(control);
+        }
+        EXPECT_GE(controls, 3) << "the way out of the battle and the result's two buttons";
+    };
+    for (const Vector2Int size : test::kScreenSizes) {
+        const std::string sized = fmt::format("layout_result-{}x{}", size.x, size.y);
+        SCOPED_TRACE(sized);
+        player.Resize(size.x, size.y);
+        Ref<BattleManager> battle = &Fight();
+        for (const char* round : {"first", "again"}) {
+            SCOPED_TRACE(round);
+            Wipe(battle->TeamB);
+            player.WaitUntil([&] { return overlay.ArenaResultsTween.IsPlaying(); }, 30);
+            player.Wait(0.5f);
+            player.Screenshot(fmt::format("{}-{}", sized, round));
+            expectCentredAboveTheCards();
+            // And for as long as it is watched, while the survivors move about.
+            player.Wait(3);
+            expectCentredAboveTheCards();
+            if (round == std::string_view("again")) break;
+            player.Tap("Result/PlayAgain");
+            player.WaitUntil([&] { return !battle; });
+            WaitForScene(TavoScenes::ArenaDungeon1);
+            battle = FindComponent<BattleManager>();
+        }
+        player.Tap("Result/Lobby");
+        WaitForScene(TavoScenes::ArenaMain);
+    }
+}
+
 TEST_F(ArenaLayout, TheNumbersOfFightersThatStandTogetherDoNotPrintOverEachOther) {
     EnterLobby();
     BattleManager& battle = Fight();
@@ -229,6 +332,7 @@ TEST_F(ArenaLayout, TheNumbersOfFightersThatStandTogetherDoNotPrintOverEachOther
     AtEverySize(
         "layout_numbers",
         [&] {
+            int seen = 0;
             for (int hit = 0; hit < 4; ++hit) {
                 for (const Fighter& foe : battle.TeamB)
                     foe->FloatingTextManager->ShowDamage(1234 + hit * 1111, hit % 2);
@@ -239,11 +343,13 @@ TEST_F(ArenaLayout, TheNumbersOfFightersThatStandTogetherDoNotPrintOverEachOther
                     std::vector<std::pair<const SceneObject*, Rect>> shown;
                     for (const FloatingTextBehaviour* number : FindComponents<FloatingTextBehaviour>()) {
                         const ui::Text& text = *number->TextMeshField;
-                        shown.emplace_back(number->Object().Parent(), text.Area().LocalToScreen(text.TextRect()));
+                        const Rect ink = text.Area().LocalToScreen(text.TextRect());
+                        if (!ink.IsEmpty()) shown.emplace_back(number->Object().Parent(), ink);
                     }
+                    seen += static_cast<int>(shown.size());
                     for (size_t a = 0; a < shown.size(); ++a) {
                         for (size_t b = a + 1; b < shown.size(); ++b) {
-                            if (shown[a].first == shown[b].first || (hit == 0 && frame < 10)) continue;
+                            if (shown[a].first == shown[b].first) continue;
                             ASSERT_FALSE(shown[a].second.Overlaps(shown[b].second))
                                 << Describe(shown[a].second) << " and " << Describe(shown[b].second) << " at hit "
                                 << hit;
@@ -251,6 +357,7 @@ TEST_F(ArenaLayout, TheNumbersOfFightersThatStandTogetherDoNotPrintOverEachOther
                     }
                 }
             }
+            EXPECT_GT(seen, 0) << "no number showed";
             player.Wait(2);
         },
         0.1f);
@@ -263,8 +370,10 @@ TEST_F(ArenaLayout, TheHoldRingLeavesTheDeleteButtonsLabelClear) {
     AtEverySize("layout_hold_ring", [&] {
         const auto rows = Lobby().ArenaUIMan->LayoutMapper->ArenaItemsList->VisibleRows();
         ASSERT_FALSE(rows.empty());
+        int checked = 0;
         for (const ArenaEquipmentViewsHolder* row : rows) {
             if (!row->DeleteButton->Object().IsActive()) continue;
+            ++checked;
             const Rect ring = row->DeleteButton->FillImage->Area().ScreenRect();
             // The ring's stroke lies between 21 and 31 64ths of its picture's width from its middle.
             const float outer = ring.Width() * 31 / 64;
@@ -278,6 +387,7 @@ TEST_F(ArenaLayout, TheHoldRingLeavesTheDeleteButtonsLabelClear) {
             EXPECT_TRUE(glm::distance(nearest, ring.Centre()) > outer || farthest < inner)
                 << Describe(ink) << " under the ring " << Describe(ring);
         }
+        EXPECT_GT(checked, 0) << "no row of " << rows.size() << " shows its delete button";
     });
 }
 

@@ -106,7 +106,7 @@ TEST_P(TownTouchTargets, AreFullSizedAtEverySize) {
 INSTANTIATE_TEST_SUITE_P(, TownTouchTargets, testing::ValuesIn(kTownScreens),
                          [](const auto& screen) { return screen.param.Name; });
 
-/// The arena's screens, from its lobby. Each is one layout, letterboxed in a tall window.
+/// The arena's screens, from its lobby. Each is one layout, for which a tall window turns.
 const Screenful kArenaScreens[] = {
     {"Battle", [](test::Player&, bool) {}},
     {"Character", Tapping({"Tabs/Character"})},

@@ -8,6 +8,7 @@
 #include "core/promotion/news_manager.h"
 #include "engine/core/random.h"
 #include "engine/platform/local_settings.h"
+#include "engine/platform/screen.h"
 #include "engine/time/background.h"
 #include "engine/time/clock.h"
 #include "protocol/connection/network_manager.h"
@@ -50,6 +51,12 @@ GameRig::GameRig() {
 
 void GameRig::Start(const std::function<void()>& beforeScene) {
     app_.emplace(options);
+    // As a window on a desktop does, the one that Player::Resize sizes turns when a scene holds the screen the other
+    // way, and at once.
+    Screen::SetWindowTurner([](glm::ivec2 pixels) {
+        Screen::SetWindowSize(pixels);
+        return true;
+    });
     Random::Shared().Seed(1);
     serverTime_ = server.Now();
     Clock::SetUtc(static_cast<double>(serverTime_));

@@ -1,8 +1,11 @@
 #include "engine/platform/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/scene/engine.h"
 
@@ -34,8 +37,20 @@ struct ScreenState {
     std::set<ScreenOrientation> Forbidden;
     bool SleepAllowed = true;
     Event<> Resized;
+    WindowTurner Turner;
+    std::optional<glm::ivec2> Turning;   ///< The size asked of the window, until it reports it.
+    std::optional<glm::ivec2> Unturned;  ///< The window's size before the screen turned it, to go back to.
 
     bool IsWindowWide() const { return Window.x > Window.y; }
+
+    /// Whether the screen may be turned as a window of that shape is.
+    bool Allows(bool wide) const {
+        using enum ScreenOrientation;
+        if (Requested != AutoRotation) return IsWide(Requested) == wide;
+        return std::ranges::any_of(
+            std::array{LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown},
+            [&](ScreenOrientation candidate) { return IsWide(candidate) == wide && !Forbidden.contains(candidate); });
+    }
 
     ScreenOrientation Choose() const {
         using enum ScreenOrientation;
@@ -48,7 +63,37 @@ struct ScreenState {
         return Current;
     }
 
+    /// Asks the window for `size`; whether it will take it. A turner that takes it at once has refitted the screen.
+    bool TurnWindow(glm::ivec2 size) {
+        if (!Turner || Turning || size == Window) return false;
+        Turning = size;
+        if (Turner(size)) return true;
+        Turning.reset();
+        return false;
+    }
+
+    /// Turns the window to the screen's way, or back to how it was once the screen may be turned so again.
+    void TurnWindowIfNeeded() {
+        if (Turning) return;
+        const glm::ivec2 turned{Window.y, Window.x};
+        if (IsWide(Current) != IsWindowWide()) {
+            if (Unturned == turned) {
+                Unturned.reset();
+                TurnWindow(turned);
+                return;
+            }
+            const std::optional<glm::ivec2> kept = std::exchange(Unturned, Window);
+            if (!TurnWindow(turned)) Unturned = kept;
+        } else if (Unturned == turned && Allows(turned.x > turned.y)) {
+            Unturned.reset();
+            TurnWindow(turned);
+        }
+    }
+
     void Refit() {
+        Current = Choose();
+        TurnWindowIfNeeded();
+        // A window that turned at once has a shape of its own to choose by.
         Current = Choose();
         const glm::ivec2 pixels = IsWide(Current) == IsWindowWide() ? Window : Letterboxed(Window);
         if (std::exchange(Pixels, pixels) != pixels) Resized();
@@ -112,8 +157,25 @@ bool IsSleepAllowed() {
 }
 
 void SetWindowSize(glm::ivec2 pixels) {
-    TheScreen().Window = glm::max(pixels, glm::ivec2(1));
-    TheScreen().Refit();
+    ScreenState& screen = TheScreen();
+    pixels = glm::max(pixels, glm::ivec2(1));
+    if (screen.Turning) {
+        // A window may take its time, and may not be given quite the size it asked for.
+        if (pixels == screen.Window) return;
+        const bool turned = (pixels.x > pixels.y) == (screen.Turning->x > screen.Turning->y);
+        screen.Turning.reset();
+        if (!turned) screen.Unturned.reset();
+    } else if (pixels != screen.Window) {
+        // Sized by hand: that is the size to keep.
+        screen.Unturned.reset();
+    }
+    screen.Window = pixels;
+    screen.Refit();
+}
+
+void SetWindowTurner(WindowTurner turner) {
+    TheScreen().Turner = std::move(turner);
+    TheScreen().Turning.reset();
 }
 
 glm::ivec2 WindowSize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
 #include "engine/core/math.h"
@@ -11,8 +13,13 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 }  // namespace tavo
 
 // The part of the window that the game draws in, seen as a phone's screen. The window's shape says how the phone is
-// held; a screen that may not turn that way is letterboxed. Works with no window: 1280 x 720 at first.
+// held. A screen that may not turn that way turns the window instead, as a phone's screen turns, and turns it back
+// once it may; where the window cannot turn, the screen is letterboxed. Works with no window: 1280 x 720 at first.
 namespace tavo::Screen {
+
+/// Asks the window to take the size `pixels`; answers whether it will. A window that will reports its new size
+/// through SetWindowSize, at once or in a later frame.
+using WindowTurner = std::function<bool(glm::ivec2 pixels)>;
 
 /// In pixels, at least 1.
 int Width();
@@ -40,6 +47,8 @@ bool IsSleepAllowed();
 
 /// The window's drawable size in pixels; set by the window, or by a test.
 void SetWindowSize(glm::ivec2 pixels);
+/// Set by a window that can turn; without one the screen is letterboxed.
+void SetWindowTurner(WindowTurner turner);
 glm::ivec2 WindowSize();
 
 /// Where the screen lies in the window, in whole pixels from its bottom left corner.

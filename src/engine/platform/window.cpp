@@ -98,6 +98,39 @@ void Window::WaitForRefresh() {
     std::this_thread::sleep_until(lastRefresh_);
 }
 
+bool Window::Turn(glm::ivec2 pixels) {
+    SDL_Window* handle = window_.Handle();
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return false;
+    if ((SDL_GetWindowFlags(handle) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return false;
+    glm::ivec2 size{};
+    glm::ivec2 drawable{};
+    SDL_GetWindowSize(handle, &size.x, &size.y);
+    SDL_GL_GetDrawableSize(handle, &drawable.x, &drawable.y);
+    // In the desktop's units, which may be several pixels each.
+    const glm::ivec2 wanted =
+        glm::max(glm::ivec2(glm::round(Vector2(pixels) * Vector2(size) / Vector2(glm::max(drawable, glm::ivec2(1))))),
+                 glm::ivec2(kSmallestWindowSide));
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle), &room) != 0) return false;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const glm::ivec2 framed = wanted + glm::ivec2(left + right, top + bottom);
+    if (framed.x > room.w || framed.y > room.h) return false;
+
+    glm::ivec2 place{};
+    SDL_GetWindowPosition(handle, &place.x, &place.y);
+    const glm::ivec2 middle = place + size / 2;
+    const glm::ivec2 lowest = glm::ivec2(room.x + left, room.y + top);
+    const glm::ivec2 highest = glm::ivec2(room.x + room.w - right, room.y + room.h - bottom) - wanted;
+    place = glm::clamp(middle - wanted / 2, lowest, highest);
+    SDL_SetWindowSize(handle, wanted.x, wanted.y);
+    SDL_SetWindowPosition(handle, place.x, place.y);
+    return true;
+}
+
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;

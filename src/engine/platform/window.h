@@ -27,6 +27,11 @@ public:
     /// Sleeps until the display's next refresh, where presenting has not waited for it already.
     void WaitForRefresh();
 
+    /// Takes the drawable size `pixels`, the window's own turned, keeping its middle where it was; Poll reports the
+    /// new size once the desktop has given it. False where it cannot: when it is fullscreen or maximised, or would not
+    /// fit on the display turned. Made to be the screen's window turner.
+    bool Turn(glm::ivec2 pixels);
+
 private:
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);

@@ -47,15 +47,19 @@ void RefreshIcon(const SkillIconBehaviour& icon, const LearningRules& rules) {
     }
 }
 
+/// Why a skill of `row` cannot be learned yet for want of points in its class; empty when that is not why.
+std::string MissingPointsReason(const LearningRules::Row& row, const LearningRules& rules) {
+    const int missing = rules.PointsMissingFor(row);
+    return missing > 0 ? fmt::format("<color=#FF4747>Requires {} more points in class</color>", missing) : "";
+}
+
 std::string DescribeSkill(const LearningRules::Row& row, const LearningRules& rules) {
     std::string text = row.Description + "\n\n";
     const int level = rules.LevelOf(row.SkillId).value_or(-1);
     if (const auto skill = EngineState<SkillRegistry>().Build(row, nullptr, level)) {
         text += skill->GetSkillValuesDescription(level);
     }
-    if (const int missing = rules.PointsMissingFor(row); missing > 0) {
-        text += fmt::format("\n<color=#FF4747>Requires {} more points in class</color>", missing);
-    }
+    if (const std::string reason = MissingPointsReason(row, rules); !reason.empty()) text += "\n" + reason;
     return text;
 }
 
@@ -102,6 +106,7 @@ void SkillsUIManager::ShowSkillDetailsPanel(int skillId) {
     InfoPanelSkillIcon->SetSkillLevel(rules.PointsIn(skillId), LevelCountOf(*row));
     InfoPanelSkillName->SetText(row->SkillName);
     InfoPanelSkillDescription->SetText(DescribeSkill(*row, rules));
+    if (LearnReason) LearnReason->SetText(MissingPointsReason(*row, rules));
     LearnSkillButton->SetInteractable(rules.CanLearn(skillId));
 }
 

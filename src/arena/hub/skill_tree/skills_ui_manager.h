@@ -19,6 +19,9 @@ public:
     Ref<ui::Text> InfoPanelSkillName;
     Ref<ui::Text> InfoPanelSkillDescription;
     Ref<ui::Button> LearnSkillButton;
+    /// What the description's last line says of the points that the skill's class still lacks, for the layout to show
+    /// beside the Learn button while that line is scrolled out of view; empty when it lacks none.
+    Ref<ui::Text> LearnReason;
     Ref<ui::Text> UnspentPoints;
     int SellectedSkillId = kNoSkill;
 

@@ -206,6 +206,7 @@ ArenaLoadingManager& AddBattleOverlay(Scene& scene) {
                 .Bind(overlay.LoadingScreenCanvasGroup),
         })
         .ApplyTo(canvas);
+    overlay.ResultsTitleHolder->Object().Get<TitleClearOfFighters>()->ResultScreen = overlay.ResultScreenHolder;
     return overlay;
 }
 

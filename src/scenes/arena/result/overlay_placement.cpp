@@ -19,17 +19,14 @@ namespace tavo {
 namespace {
 
 constexpr float kTitleDrop = 100;  ///< Below its place, where a title first shows.
+/// Nearer than this to its goal, in dp, the title is at it.
+constexpr float kArrived = 0.01f;
 
-bool IsName(const ui::Text* text) {
-    return text->Object().Name() == "NameText";
-}
-
-/// The fighters still standing, and their health bars, on the screen.
-std::vector<Rect> Fighters() {
-    std::vector<Rect> fighters;
-    const BattleManager* battle = FindComponent<BattleManager>();
+/// The fighters of `battle` still standing, and their health bars, on the screen, into `fighters`.
+void FindFighters(const BattleManager* battle, std::vector<Rect>& fighters) {
+    fighters.clear();
     const Camera* camera = Camera::Main();
-    if (!battle || !camera) return fighters;
+    if (!battle || !camera) return;
     for (const Team* team : {&battle->TeamA, &battle->TeamB}) {
         for (const Fighter& fighter : *team) {
             if (!fighter || fighter->Dead) continue;
@@ -39,34 +36,97 @@ std::vector<Rect> Fighters() {
                 fighters.push_back(ui::Rectangle::Of(*bar->MainPanel).ScreenRect());
         }
     }
-    return fighters;
+}
+
+void Append(std::vector<float>& into, const Matrix4& matrix) {
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) into.push_back(matrix[column][row]);
+    }
+}
+
+void Append(std::vector<float>& into, const Rect& box) {
+    into.insert(into.end(), {box.Min.x, box.Min.y, box.Max.x, box.Max.y});
 }
 
 }  // namespace
 
-void NamesInOneSize::OnAfterFrame() {
-    const std::vector<ui::Text*> names = Object().GetAllInChildren<ui::Text>();
-    float size = FullSize;
-    for (const ui::Text* name : std::views::filter(names, IsName)) {
-        const float width = name->PreferredWidth();
-        if (width > 0) size = std::min(size, name->Style().Size * name->Area().Width() / width);
+void NamesInOneSize::OnEnable() {
+    if (!names_.empty()) return;
+    for (ui::Text* name : Object().GetAllInChildren<ui::Text>(Search::IncludeInactive)) {
+        if (name->Object().Name() == "NameText") names_.push_back({name});
     }
-    for (ui::Text* name : std::views::filter(names, IsName)) name->SetSize(std::max(size, theme::kSmallestText));
+}
+
+void NamesInOneSize::OnAfterFrame() {
+    bool changed = false;
+    for (Fitted& fitted : names_) {
+        if (!fitted.Name) continue;
+        const ui::Text& name = *fitted.Name;
+        const bool shown = name.Object().IsActive();
+        const float width = name.Area().Width();
+        if (shown == fitted.Shown && width == fitted.Width && name.GetText() == fitted.Text) continue;
+        fitted.Shown = shown;
+        fitted.Width = width;
+        fitted.Text = name.GetText();
+        changed = true;
+    }
+    if (!changed) return;
+    float size = FullSize;
+    for (const Fitted& fitted : names_) {
+        if (!fitted.Name || !fitted.Shown) continue;
+        const float width = fitted.Name->PreferredWidth();
+        if (width > 0) size = std::min(size, fitted.Name->Style().Size * fitted.Width / width);
+    }
+    for (const Fitted& fitted : names_) {
+        if (fitted.Name && fitted.Shown) fitted.Name->SetSize(std::max(size, theme::kSmallestText));
+    }
 }
 
 void TitleClearOfFighters::OnEnable() {
     ui::Rectangle::Of(Object()).SetAnchoredPosition({0, 0});
     goal_.reset();
+    seen_.clear();
+    battle_ = FindComponent<BattleManager>();
 }
 
 void TitleClearOfFighters::OnAfterFrame() {
     constexpr float kGlideRate = 25;
     ui::Rectangle& holder = ui::Rectangle::Of(Object());
     const Vector2 now{holder.AnchoredPosition().x, -holder.AnchoredPosition().y};
-    const std::vector<Rect> fighters = Fighters();
-    if (!goal_ || Covered(*goal_, fighters) > 0) goal_ = Clearest(fighters, now);
-    const Vector2 next = glm::mix(*goal_, now, std::exp(-kGlideRate * Clock::Delta()));
+    if (ResultScreen && ResultScreen->IsActive()) {
+        // The result hides the fighters, and its cards stand below the top's middle.
+        goal_ = Vector2(0);
+    } else if (SceneMoved() || !goal_) {
+        FindFighters(battle_.Get(), fighters_);
+        if (!goal_ || Covered(*goal_, fighters_) > 0) goal_ = Clearest(fighters_, now);
+    }
+    if (glm::distance(*goal_, now) < kArrived) return;
+    Vector2 next = glm::mix(*goal_, now, std::exp(-kGlideRate * Clock::Delta()));
+    if (glm::distance(*goal_, next) < kArrived) next = *goal_;
     holder.SetAnchoredPosition({next.x, -next.y});
+}
+
+bool TitleClearOfFighters::SceneMoved() {
+    looking_.clear();
+    const BattleManager* battle = battle_.Get();
+    const Camera* camera = Camera::Main();
+    if (battle && camera) {
+        Append(looking_, camera->GetViewpoint().ViewProjection());
+        Append(looking_, camera->PixelViewport());
+        for (const Team* team : {&battle->TeamA, &battle->TeamB}) {
+            for (const Fighter& fighter : *team) {
+                if (!fighter || fighter->Dead) continue;
+                Append(looking_, fighter->Object().WorldMatrix());
+                const auto& bar = fighter->HealthBar;
+                if (bar && bar->MainPanel && bar->MainPanel->IsActive())
+                    Append(looking_, ui::Rectangle::Of(*bar->MainPanel).ScreenRect());
+            }
+        }
+    }
+    Append(looking_, ui::Rectangle::Of(*Object().Parent()).ScreenRect());
+    if (looking_ == seen_) return false;
+    std::swap(looking_, seen_);
+    return true;
 }
 
 float TitleClearOfFighters::Covered(Vector2 shift, const std::vector<Rect>& fighters) const {

@@ -2,9 +2,8 @@
 
 #include <functional>
 #include <optional>
-#include <tuple>
+#include <string>
 
-#include "arena/battle/flow/arena_rules.h"
 #include "arena/hub/common/record_names.h"
 #include "arena/hub/skill_tree/skills_ui_manager.h"
 #include "core/settings/sound_manager.h"
@@ -68,8 +67,9 @@ private:
 };
 
 /// Sets the text of a scroller's content as large as lets the whole of it show in the viewport, down to the smallest
-/// size that reads; only a text longer than that scrolls. Where `EndMatters` holds, such a text opens scrolled to its
-/// end, where the details say why a skill cannot be learned yet.
+/// size that reads; only a text longer than that scrolls, and it opens at its first line. Where such a text ends by
+/// saying why the skill cannot be learned yet, the reason shows beside the Learn button as well, so that it stays in
+/// view; where the whole text shows, it is not said twice.
 class FitsItsView final : public Component {
 public:
     void OnAfterFrame() override {
@@ -78,13 +78,11 @@ public:
         if (!fullSize_) fullSize_ = text.Style().Size;
         // The last line's descenders hang below the text's bounds.
         const float room = scroll.Viewport().LocalRect().Height() - theme::kSmallGap;
-        const auto key = std::tuple(text.GetText(), text.Area().Width(), room);
-        if (key == fitted_) {
-            // The layout has caught up with the size.
-            if (std::exchange(toEnd_, false)) scroll.SetOffset(scroll.MaxOffset());
-            return;
-        }
-        fitted_ = key;
+        const float width = text.Area().Width();
+        if (text.GetText() == fittedText_ && width == fittedWidth_ && room == fittedRoom_) return;
+        fittedText_ = text.GetText();
+        fittedWidth_ = width;
+        fittedRoom_ = room;
         float fits = theme::kSmallestText;
         for (float size = *fullSize_; size > theme::kSmallestText; size -= 0.5f) {
             text.SetSize(size);
@@ -94,22 +92,21 @@ public:
             }
         }
         text.SetSize(fits);
-        toEnd_ = text.PreferredHeight() > room && EndMatters && EndMatters();
+        // Showing the reason takes room from the text, which is fitted again; less room never lets it fit.
+        if (Skills && Skills->LearnReason) {
+            ui::Text& reason = *Skills->LearnReason;
+            reason.Object().Parent()->SetActive(text.PreferredHeight() > room && !reason.GetText().empty());
+        }
     }
 
-    std::function<bool()> EndMatters;
+    Ref<SkillsUIManager> Skills;
 
 private:
     std::optional<float> fullSize_;
-    std::tuple<std::string, float, float> fitted_;
-    bool toEnd_ = false;
+    std::string fittedText_;
+    float fittedWidth_ = -1;
+    float fittedRoom_ = -1;
 };
-
-/// Whether the skill shown lacks points in its class, which its details say last.
-bool LacksClassPoints(const SkillsUIManager& skills) {
-    const auto row = FindSkillRow(skills.SellectedSkillId);
-    return row && skills.GetPointsSpentInClass(row->SkillClass) < row->RequiredPointsInClass;
-}
 
 Node Emblem(CharacterClasses heroClass, float size) {
     return Icon("Emblem", "", size).With<ui::Image>([heroClass](ui::Image& image) {
@@ -213,7 +210,7 @@ Node SkillDetails(SkillsUIManager& skills, const SkillPictures& pictures) {
     // The markup greys all but the learned level's values, which keep this colour.
     const Node description =
         Label("Text").Tint(kSkillTextColor).Align(ui::kTopLeft).With<FitsItsView>([&skills](FitsItsView& fit) {
-            fit.EndMatters = [shown = Ref(skills)] { return shown && LacksClassPoints(*shown); };
+            fit.Skills = skills;
         });
     const Node details = Column("InfoPanel",
         {
@@ -229,6 +226,10 @@ Node SkillDetails(SkillsUIManager& skills, const SkillPictures& pictures) {
                 .With<ui::ScrollView>([&skills](ui::ScrollView& scroll) {
                     skills.SelectionChanged.Add(scroll, &ui::ScrollView::SetOffset, Vector2(0));
                 }),
+            // In line with the description above it.
+            Row("Why", {Label("Reason").Align(ui::kTopLeft).Grow().Bind(skills.LearnReason)})
+                .Pad({6, 0, 2, 0})
+                .Hidden(),
             TextButton("Learn", "Learn", Hue::Green, "star")
                 .OnClick(skills, &SkillsUIManager::LearnSkill)
                 .Bind(skills.LearnSkillButton),
