@@ -11,6 +11,7 @@
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/widget_search.h"
 #include "town_ui/ui_manager.h"
 
@@ -235,9 +236,10 @@ TEST_F(HudLayouts, RanksTakesEveryTapOnItsPictureAndWordAndTheDrawerKeepsTheRest
 /// the locked market's, a tap on its lock.
 TEST_F(HudLayouts, TheWordsUnderTheMenuButtonsAreTheirsToo) {
     constexpr float kIntoTheWord = 2;  ///< In dp below the face, halfway down the part of the word that hangs.
-    constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+    constexpr int kFramesForTheHint = 30;
+    const auto seesTheLocksHint = [this] { return player.Sees("The marketplace is available"); };
     EnterTown();
-    for (const glm::ivec2 size : kSizes) {
+    for (const Vector2Int size : test::kScreenSizes) {
         player.Resize(size.x, size.y);
         const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
         const auto tapTheWord = [&](const Ref<ui::Button>& button) {
@@ -249,9 +251,16 @@ TEST_F(HudLayouts, TheWordsUnderTheMenuButtonsAreTheirsToo) {
         tapTheWord(widgets.TopShop);
         EXPECT_TRUE(IsOpen(widgets.StorePanel)) << "the shop" << at;
         if (IsOpen(widgets.StorePanel)) player.Tap("StorePanel/Close");
+
+        // The lock's hint shows that the tap reached the lock, not merely that it missed the market.
+        ASSERT_TRUE(player.SeesWidget("Market/Lock")) << at;
+        ASSERT_FALSE(seesTheLocksHint()) << at;
         tapTheWord(widgets.TopMarket);
+        for (int frame = 0; frame < kFramesForTheHint && !seesTheLocksHint(); ++frame) player.Step();
+        EXPECT_TRUE(seesTheLocksHint()) << "the locked market's lock" << at;
         EXPECT_FALSE(IsOpen(widgets.AHPanel)) << "the locked market" << at;
         if (IsOpen(widgets.AHPanel)) player.Tap("AHPanel/Close");
+        player.WaitUntil([&] { return !seesTheLocksHint(); });
     }
 }
 
