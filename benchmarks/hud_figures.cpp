@@ -21,7 +21,7 @@ int64_t IdleFrameAllocations() {
 
 // The whole frame of the first town is counted, in both layouts, with nothing open and with a panel that dims the
 // town standing still over it.
-const Figure kHudAllocations("hud_idle_allocations", AtMost(0), [] {
+const Figure kHudAllocations("hud_idle_allocations", AtMost(0), Kind::Counted, [] {
     test::GameRig game;
     game.EnterTown();
     game.player.Wait(5);
