@@ -21,7 +21,7 @@ const Figure kBattleSpeed("battle_speed", AtLeast(100), [] {
     return Clock::Now() / seconds;
 });
 
-const Figure kBattleDrawCalls("battle_draw_calls", AtMost(150), [] {
+const Figure kBattleDrawCalls("battle_draw_calls", AtMost(150), Kind::Counted, [] {
     test::BattleRig rig;
     StartVeterans(rig);
     double most = 0;

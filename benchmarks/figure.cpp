@@ -13,7 +13,10 @@
 namespace tavo::bench {
 
 Figure::Figure(std::string name, Limit limit, std::function<double()> measure)
-    : name_(std::move(name)), limit_(limit), measure_(std::move(measure)) {
+    : Figure(std::move(name), limit, Kind::Measured, std::move(measure)) {}
+
+Figure::Figure(std::string name, Limit limit, Kind kind, std::function<double()> measure)
+    : name_(std::move(name)), limit_(limit), kind_(kind), measure_(std::move(measure)) {
     Registry()[name_] = this;
 }
 

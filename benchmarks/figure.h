@@ -21,18 +21,26 @@ constexpr Limit AtLeast(double bound) {
     return {bound, false};
 }
 
+/// A count (allocations, draw calls, triangles) comes out the same on any machine, and ./check holds it. A time, a rate
+/// or a size depends on the machine, and only ./bench holds it.
+enum class Kind { Measured, Counted };
+
 /// A number that ./bench prints and holds to a limit. Defining one in any file of this folder adds it:
 ///
-///     const Figure kDrawCalls("town_draw_calls", AtMost(200), [] { return ...; });
+///     const Figure kStartSeconds("start_seconds", AtMost(2), [] { return ...; });
+///     const Figure kDrawCalls("town_draw_calls", AtMost(200), Kind::Counted, [] { return ...; });
 ///
 /// Each is measured in a process of its own, which has no engine yet. Throw when the measurement went wrong.
 class Figure {
 public:
     Figure(std::string name, Limit limit, std::function<double()> measure);
+    Figure(std::string name, Limit limit, Kind kind, std::function<double()> measure);
     Figure(const Figure&) = delete;
     Figure& operator=(const Figure&) = delete;
 
     static const std::map<std::string, const Figure*>& All() { return Registry(); }
+
+    Kind GetKind() const { return kind_; }
 
     /// Measures and prints the figure; false when it misses its limit or cannot be measured.
     bool Report() const;
@@ -42,6 +50,7 @@ private:
 
     std::string name_;
     Limit limit_;
+    Kind kind_;
     std::function<double()> measure_;
 };
 

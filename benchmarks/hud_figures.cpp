@@ -19,8 +19,9 @@ int64_t IdleFrameAllocations() {
     return counts[counts.size() / 2];
 }
 
-// The whole frame of the first town is counted, in both layouts.
-const Figure kHudAllocations("hud_idle_allocations", AtMost(0), [] {
+// The whole frame of the first town is counted, in both layouts, with nothing open and with a panel that dims the
+// town standing still over it.
+const Figure kHudAllocations("hud_idle_allocations", AtMost(0), Kind::Counted, [] {
     test::GameRig game;
     game.EnterTown();
     game.player.Wait(5);
@@ -29,6 +30,11 @@ const Figure kHudAllocations("hud_idle_allocations", AtMost(0), [] {
         game.player.Turn();
         game.player.Wait(0.5f);
         allocations += IdleFrameAllocations();
+        game.player.Tap("Buttons/Settings");
+        game.player.Wait(0.5f);
+        if (!game.player.CanTap("SettingsPanel/Close")) throw std::runtime_error("The settings did not open");
+        allocations += IdleFrameAllocations();
+        game.player.Tap("SettingsPanel/Close");
     }
     return static_cast<double>(allocations);
 });

@@ -77,18 +77,18 @@ public:
     }
 };
 
-const Figure kTownDrawCalls("town_draw_calls", AtMost(200), [] {
+const Figure kTownDrawCalls("town_draw_calls", AtMost(200), Kind::Counted, [] {
     LargeTown town;
     return town.SettledFrame().DrawCalls;
 });
 
-const Figure kTownTriangles("town_triangles", AtMost(250'000), [] {
+const Figure kTownTriangles("town_triangles", AtMost(250'000), Kind::Counted, [] {
     LargeTown town;
     return static_cast<double>(town.SettledFrame().Triangles);
 });
 
 // The worst of several heights, since near and distant walkers have different meshes.
-const Figure kTownsfolkDrawCalls("townsfolk_draw_calls", AtMost(8), [] {
+const Figure kTownsfolkDrawCalls("townsfolk_draw_calls", AtMost(8), Kind::Counted, [] {
     LargeTown town;
     SceneObject& walkers = *LargeTown::People().PeopleHolder;
     int most = 0;
@@ -111,7 +111,7 @@ const Figure kTownFrameGrowth("town_frame_growth", AtMost(3), [] {
     return frameSeconds(1000) / frameSeconds(100);
 });
 
-const Figure kTownFrameAllocations("town_frame_allocations", AtMost(10), [] {
+const Figure kTownFrameAllocations("town_frame_allocations", AtMost(10), Kind::Counted, [] {
     const LargeTown town;
     return MedianOf(121, [] {
         const int64_t before = AllocationCount();

@@ -2,17 +2,22 @@
 
 #include "base/constants.h"
 #include "core/settings/settings_manager.h"
+#include "engine/input/selectable.h"
 #include "engine/platform/links.h"
 #include "engine/platform/local_settings.h"
 #include "engine/render/components/camera.h"
 #include "engine/ui/fade_group.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "protocol/messages/responses.h"
 #include "protocol/wire/record_json.h"
 #include "server/player/preparation.h"
 #include "tests/support/either_way_up.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/widget_search.h"
+#include "town/terrain/terrain_ui.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/hud_cover.h"
 
 namespace tavo {
 namespace {
@@ -235,9 +240,10 @@ TEST_F(HudLayouts, RanksTakesEveryTapOnItsPictureAndWordAndTheDrawerKeepsTheRest
 /// the locked market's, a tap on its lock.
 TEST_F(HudLayouts, TheWordsUnderTheMenuButtonsAreTheirsToo) {
     constexpr float kIntoTheWord = 2;  ///< In dp below the face, halfway down the part of the word that hangs.
-    constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}}};
+    constexpr int kFramesForTheHint = 30;
+    const auto seesTheLocksHint = [this] { return player.Sees("The marketplace is available"); };
     EnterTown();
-    for (const glm::ivec2 size : kSizes) {
+    for (const Vector2Int size : test::kScreenSizes) {
         player.Resize(size.x, size.y);
         const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
         const auto tapTheWord = [&](const Ref<ui::Button>& button) {
@@ -249,9 +255,93 @@ TEST_F(HudLayouts, TheWordsUnderTheMenuButtonsAreTheirsToo) {
         tapTheWord(widgets.TopShop);
         EXPECT_TRUE(IsOpen(widgets.StorePanel)) << "the shop" << at;
         if (IsOpen(widgets.StorePanel)) player.Tap("StorePanel/Close");
+
+        // The lock's hint shows that the tap reached the lock, not merely that it missed the market.
+        ASSERT_TRUE(player.SeesWidget("Market/Lock")) << at;
+        ASSERT_FALSE(seesTheLocksHint()) << at;
         tapTheWord(widgets.TopMarket);
+        for (int frame = 0; frame < kFramesForTheHint && !seesTheLocksHint(); ++frame) player.Step();
+        EXPECT_TRUE(seesTheLocksHint()) << "the locked market's lock" << at;
         EXPECT_FALSE(IsOpen(widgets.AHPanel)) << "the locked market" << at;
         if (IsOpen(widgets.AHPanel)) player.Tap("AHPanel/Close");
+        player.WaitUntil([&] { return !seesTheLocksHint(); });
+    }
+}
+
+/// What a tap opened in the town: a selection, a building's bubble, the land for sale or a panel over the town.
+std::vector<std::string> OpenedInTheTown(const test::Player& player) {
+    std::vector<std::string> opened;
+    if (!Selectable::AllSelected().empty()) opened.emplace_back("a selection");
+    for (const char* widget : {"MapInfoUI/InfoPanel", "LandPanel"}) {
+        if (player.SeesWidget(widget)) opened.emplace_back(widget);
+    }
+    for (const HudCover* cover : FindComponents<HudCover>()) {
+        if (cover->IsEnabled() && cover->Object().IsActive()) opened.push_back(cover->Object().Name());
+    }
+    return opened;
+}
+
+/// Closes what a tap opened in the town, so that each tap is judged by itself.
+void CloseWhatTheTownOpened(test::Player& player) {
+    Selectable::DeselectAll();
+    if (SegmentHilighter* land = FindComponent<TerrainUI>()->spawnedHighlighter.Get()) land->Object().Destroy();
+    player.Step();
+}
+
+/// The HUD's readouts open nothing, and a tap on any part of what they draw stays with them, over buildings and the
+/// sea alike. Each is tapped across each picture and text it shows; then the same places are tapped with the readouts
+/// away, to show that the town lies behind some of them.
+TEST_F(HudLayouts, NothingTheReadoutsDrawLetsATapThroughToTheTown) {
+    EnterTown();
+    for (const Vector2Int size : test::kScreenSizes) {
+        player.Resize(size.x, size.y);
+        player.Wait(0.5f);
+        const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
+        std::vector<SceneObject*> readouts;
+        for (SceneObject* holder : {&widgets.Counters->Object(), test::ObjectsAt("Buttons/Resources").at(0)}) {
+            std::ranges::copy(holder->Children(), std::back_inserter(readouts));
+        }
+        for (const char* path : {"Buttons/Player/Experience", "Buttons/Player/Level", "Buttons/Shelf"}) {
+            readouts.push_back(test::ObjectsAt(path).at(0));
+        }
+        std::erase_if(readouts, [](const SceneObject* readout) { return !readout->IsActive(); });
+        // The middle and both ends of each part, where an icon stands out of its capsule.
+        std::vector<std::pair<std::string, Vector2>> places;
+        for (const SceneObject* readout : readouts) {
+            for (const Rect& part : test::ShownRects(*readout)) {
+                for (const float across : {0.1f, 0.5f, 0.9f}) {
+                    const Vector2 place = glm::round(glm::mix(part.Min, part.Max, Vector2(across, 0.5f)));
+                    if (std::ranges::find(places, place, &std::pair<std::string, Vector2>::second) == places.end())
+                        places.emplace_back(readout->Name(), place);
+                }
+            }
+        }
+        // The four counters, three stores, the hourglass, the bar and the level, each with an icon or a text.
+        ASSERT_GE(places.size(), 30u) << size.x << "x" << size.y;
+
+        for (const auto& [name, place] : places) {
+            // The level lies a little over the portrait, whose button opens the profile there.
+            if (const SceneObject* hit = ui::HitTest(place); hit && hit->GetInParents<ui::Button>()) continue;
+            player.TapAt(place);
+            player.Step(2);
+            const std::vector<std::string> opened = OpenedInTheTown(player);
+            EXPECT_THAT(opened, testing::IsEmpty())
+                << "a tap on " << name << " at (" << place.x << ", " << place.y << ") at " << size.x << "x" << size.y;
+            CloseWhatTheTownOpened(player);
+        }
+        // Where no other widget lies behind them, the same taps reach the town.
+        int reachedTheTown = 0;
+        for (SceneObject* readout : readouts) readout->SetActive(false);
+        for (const Vector2 place : places | std::views::values) {
+            if (ui::HitTest(place)) continue;
+            player.TapAt(place);
+            player.Step(2);
+            if (!OpenedInTheTown(player).empty()) ++reachedTheTown;
+            CloseWhatTheTownOpened(player);
+        }
+        for (SceneObject* readout : readouts) readout->SetActive(true);
+        EXPECT_GT(reachedTheTown, 0) << "no tap would have reached the town without the readouts at " << size.x << "x"
+                                     << size.y;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/draw/graphic.h"
@@ -37,13 +38,9 @@ bool CutBy(std::span<const Rect> dialogs, std::span<const Rect> parts) {
     return std::ranges::any_of(parts, touched) && !std::ranges::all_of(parts, covered);
 }
 
-void GiveWay(SceneObject& control, std::span<const Rect> dialogs) {
-    auto& group = control.GetOrAdd<ui::FadeGroup>();
-    // A hidden control draws nothing, so its parts are measured with the fade undone.
-    const bool cut = CutBy(dialogs, DrawnParts(control));
-    group.Alpha = cut ? 0 : 1;
-    group.BlocksTouches = !cut;
-    group.Interactable = !cut;
+/// A hidden control draws nothing, so its parts are measured with the fade undone.
+bool IsCut(const SceneObject& control, std::span<const Rect> dialogs) {
+    return !dialogs.empty() && CutBy(dialogs, DrawnParts(control));
 }
 
 }  // namespace
@@ -57,8 +54,12 @@ void HudCover::OnDisable() {
                   [this](const Ref<HudCover>& cover) { return !cover || cover == this; });
 }
 
-std::vector<Rect> HudCover::OpenDialogs() {
-    std::vector<Rect> dialogs;
+bool HudCover::AnyOpen() {
+    return !EngineState<OpenCovers>().Covers.empty();
+}
+
+void HudCover::OpenDialogs(std::vector<Rect>& dialogs) {
+    dialogs.clear();
     for (const Ref<HudCover>& cover : EngineState<OpenCovers>().Covers) {
         if (!cover || !cover->Dialog) continue;
         dialogs.push_back(cover->Dialog->ScreenRect());
@@ -66,19 +67,55 @@ std::vector<Rect> HudCover::OpenDialogs() {
             if (part->IsActive()) dialogs.push_back(ui::Rectangle::Of(*part).ScreenRect());
         }
     }
-    return dialogs;
+}
+
+template <class Visit>
+void GivesWayToPanels::ForEachControl(const Visit& visit) const {
+    for (SceneObject* control : Object().Children()) {
+        // The stores and the hourglass stand apart.
+        if (control->Name() == "Resources") {
+            for (SceneObject* store : control->Children()) visit(*store);
+        } else {
+            visit(*control);
+        }
+    }
+}
+
+bool GivesWayToPanels::Changed() {
+    const Vector2 screen = Screen::Size();
+    // With no cover open, every control was shown by the last judgement and stays so wherever it goes.
+    if (judged_ && dialogs_.empty() && !HudCover::AnyOpen() && screen == screen_) return false;
+    HudCover::OpenDialogs(seenDialogs_);
+    seenControls_.clear();
+    ForEachControl([this](SceneObject& control) {
+        seenControls_.push_back(control.IsActive() ? ui::Rectangle::Of(control).ScreenRect() : Rect{});
+    });
+    if (judged_ && screen == screen_ && seenDialogs_ == dialogs_ && seenControls_ == controls_) return false;
+    // Swapped rather than copied, so that both keep their room.
+    std::swap(dialogs_, seenDialogs_);
+    std::swap(controls_, seenControls_);
+    screen_ = screen;
+    judged_ = true;
+    return true;
+}
+
+void GivesWayToPanels::Judge() {
+    givenWay_.clear();
+    ForEachControl([this](SceneObject& control) {
+        // A control that is hidden now is judged when it shows, unless no cover is left to hide it.
+        if (control.IsActive() || dialogs_.empty())
+            givenWay_.push_back({control.GetOrAdd<ui::FadeGroup>(), IsCut(control, dialogs_)});
+    });
 }
 
 void GivesWayToPanels::OnAfterFrame() {
-    const std::vector<Rect> dialogs = HudCover::OpenDialogs();
-    for (SceneObject* control : Object().Children()) {
-        if (!control->IsActive()) continue;
-        // The stores and the hourglass stand apart.
-        if (control->Name() == "Resources") {
-            for (SceneObject* store : control->Children()) GiveWay(*store, dialogs);
-        } else {
-            GiveWay(*control, dialogs);
-        }
+    if (Changed()) Judge();
+    // Set in every frame, since the panel switcher fades a button through the first group on it, which is this one.
+    for (const auto& [group, cut] : givenWay_) {
+        if (!group) continue;
+        group->Alpha = cut ? 0 : 1;
+        group->BlocksTouches = !cut;
+        group->Interactable = !cut;
     }
 }
 

@@ -22,16 +22,22 @@ constexpr std::array<StoreLook, KeshServer::kResourceCount> kStoreLooks{{
     {"Ore", "ore", Color::Hex(0xF0643C)},
 }};
 
+/// A readout opens nothing, but a touch anywhere on it, the icon that stands out of it included, stays with the HUD
+/// rather than reaching the town behind.
+Node HoldsTouches(const Node& readout) {
+    return readout.With<ui::Image>([](ui::Image& area) { area.SetColor(kClear); });
+}
+
 /// A capsule with its icon standing out over the left end.
 Node Counter(std::string name, std::string icon, float weight, Ref<ui::Text>& value) {
-    return Group(std::move(name),
+    return HoldsTouches(Group(std::move(name),
         {
             Art("Pill", "skin/pill").Fill({8, 2, 0, 2}),
             Icon("Icon", std::move(icon), 30).At(ui::kMiddleLeft),
             Label("Value", "0", Style::Strong).OneLine().Centred().Fill({29, 0, 7, 0}).Bind(value),
         })
-        .Height(30)
-        .Grow(weight);
+            .Height(30)
+            .Grow(weight));
 }
 
 /// The bright picture rises over a dark one as the tick runs.
@@ -50,7 +56,7 @@ Node HourglassDial(Ref<ui::Image>& sand) {
 
 Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
     const auto& [name, icon, color] = kStoreLooks.at(resource);
-    return Group(name,
+    return HoldsTouches(Group(name,
         {
             Art("Rim", "skin/pill").Fill({10, 0, 0, 0}),
             ProgressBar("Bar", color)
@@ -60,7 +66,7 @@ Node StoreBar(size_t resource, Ref<ui::Image>& fill, Ref<ui::Text>& amount) {
                 .Bind(amount, "Text"),
             Icon("Icon", icon, 24).At(ui::kMiddleLeft),
         })
-        .Size(80, 24);
+            .Size(80, 24));
 }
 
 Node PlayerBadge(const TownLayout& layout) {
@@ -84,10 +90,13 @@ Node PlayerBadge(const TownLayout& layout) {
                           .Add({Label("Text", "", Style::HudSmall).OneLine().Centred().Bind(widgets.NextLevel)});
     const Node experience =
         Group("Experience", {Art("Rim", "skin/pill"), bar, next}).Size(100, kBarHeight).At(ui::kTopLeft, {66, -3});
+    // It lies a little over the portrait. A tap there opens the profile; beyond the portrait, the level keeps it.
+    constexpr float kOverPortrait = 8;
     const Node level = Art("Level", "skin/round_blue")
                            .Size(32)
-                           .At(ui::kTopLeft, {kPortraitSide - 8, 1})
-                           .Untouchable()
+                           .At(ui::kTopLeft, {kPortraitSide - kOverPortrait, 1})
+                           .With<ui::Image>([](ui::Image& disc) { disc.TouchMargin.x = -kOverPortrait / 2; })
+                           .TouchShift({kOverPortrait / 2, 0})
                            .Add({Label("Text", "", Style::Hud)
                                    .OneLine()
                                    .Centred()
@@ -111,14 +120,12 @@ Node ResourceBars(const TownLayout& layout) {
             .Add({hourglass})
             .Gap(2)
             .Align(ui::kTopLeft)
-            .At(ui::kTopLeft, {theme::kSafeMargin, -68})
-            .Untouchable();
+            .At(ui::kTopLeft, {theme::kSafeMargin, -68});
     }
     return Row("Resources", bars)
         .Add({hourglass.At(ui::kTopRight, {0, 38})})
         .Gap(6)
-        .At(ui::kTopLeft, {kPortraitSide + 16, -42})
-        .Untouchable();
+        .At(ui::kTopLeft, {kPortraitSide + 16, -42});
 }
 
 Node Counters(const TownLayout& layout) {
@@ -133,7 +140,7 @@ Node Counters(const TownLayout& layout) {
                          .Gap(theme::kSmallGap)
                          .Height(TownLayout::kCountersHeight)
                          .Bind(widgets.Counters);
-    if (layout.Landscape) return row.Width(342).At(ui::kTopRight, {-theme::kSafeMargin, -2}).Untouchable();
+    if (layout.Landscape) return row.Width(342).At(ui::kTopRight, {-theme::kSafeMargin, -2});
     return row.Tint(Color::Hex(0x24160B)).Pad(theme::kSafeMargin, 0).Dock(ui::kBottom);
 }
 
