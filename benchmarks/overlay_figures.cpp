@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "arena/battle/flow/battle_manager.h"
 #include "arena/hub/result/arena_loading_manager.h"
 #include "benchmarks/allocation_count.h"
@@ -23,7 +25,7 @@ int64_t StillAllocations() {
 }
 
 // The versus screen's names, and the outcome's title over the fighters of a battle that has just ended.
-const Figure kOverlayAllocations("overlay_still_allocations", AtMost(0), [] {
+const Figure kOverlayAllocations("overlay_still_allocations", AtMost(0), Kind::Counted, [] {
     test::GameRig game;
     game.EnterTown();
     game.player.Tap("Arena");
@@ -37,7 +39,8 @@ const Figure kOverlayAllocations("overlay_still_allocations", AtMost(0), [] {
     game.player.WaitUntil([&] { return game.player.Sees("Victory"); });
     game.player.Wait(0.6f);
     const int64_t title = StillAllocations<TitleClearOfFighters>();
-    return names < 0 || title < 0 ? 1e9 : static_cast<double>(names + title);
+    if (names < 0 || title < 0) throw std::runtime_error("The versus names or the outcome title were not shown");
+    return static_cast<double>(names + title);
 });
 
 }  // namespace

@@ -127,6 +127,14 @@ public:
         return nullptr;
     }
 
+    /// Calls `visit` with each `T` on this object or below it, depth first, allocating nothing.
+    template <class T, class Visit>
+    void ForEachInChildren(const Visit& visit, Search search = Search::ActiveOnly) const {
+        VisitComponents(search, [&visit](Component& component) {
+            if (auto* match = dynamic_cast<T*>(&component)) visit(*match);
+        });
+    }
+
     template <class T>
     std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;

@@ -37,6 +37,23 @@ Rect ViewLessMargin(const Camera& camera) {
     return ui::Insets::All(kMarginDp * Screen::PixelsPerDp()).Shrink(camera.PixelViewport());
 }
 
+/// Room kept from call to call, so that panels that follow their places in every frame allocate nothing.
+struct PinScratch {
+    std::vector<float> Xs;
+    std::vector<float> Ys;
+    std::vector<float> Lefts;
+    std::vector<Vector2> Blocked;
+    std::vector<Rect> Obstacles;
+};
+
+PinScratch& Scratch() {
+    return EngineState<PinScratch>();
+}
+
+std::span<const Rect> HudOnScreen() {
+    return HudControlsOnScreen() ? HudControlsOnScreen()() : std::span<const Rect>{};
+}
+
 /// Puts `panel` where its box becomes `wanted`, or as near to that as keeps it clear; it then becomes an obstacle.
 void Settle(SceneObject& panel, const Rect& wanted, const Rect& room, std::vector<Rect>& obstacles) {
     const Rect edges = ui::Rectangle::Of(panel).ScreenRect();
@@ -49,8 +66,10 @@ void Settle(SceneObject& panel, const Rect& wanted, const Rect& room, std::vecto
 }  // namespace
 
 Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obstacles) {
-    std::vector<float> xs{0, room.Min.x - box.Min.x, room.Max.x - box.Max.x};
-    std::vector<float> ys{0, room.Min.y - box.Min.y, room.Max.y - box.Max.y};
+    std::vector<float>& xs = Scratch().Xs;
+    std::vector<float>& ys = Scratch().Ys;
+    xs.assign({0, room.Min.x - box.Min.x, room.Max.x - box.Max.x});
+    ys.assign({0, room.Min.y - box.Min.y, room.Max.y - box.Max.y});
     for (const Rect& obstacle : obstacles) {
         xs.insert(xs.end(), {obstacle.Min.x - box.Max.x, obstacle.Max.x - box.Min.x});
         ys.insert(ys.end(), {obstacle.Min.y - box.Max.y, obstacle.Max.y - box.Min.y});
@@ -72,13 +91,15 @@ Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obsta
 
 float TallestClear(const Rect& room, Vector2 column, float reach, std::span<const Rect> obstacles) {
     const float width = column.y - column.x;
-    std::vector<float> lefts{column.x, room.Min.x, room.Max.x - width};
+    std::vector<float>& lefts = Scratch().Lefts;
+    lefts.assign({column.x, room.Min.x, room.Max.x - width});
     for (const Rect& obstacle : obstacles) lefts.insert(lefts.end(), {obstacle.Max.x, obstacle.Min.x - width});
     float tallest = 0;
     for (const float left : lefts) {
         const Rect reached{{left, room.Min.y}, {left + width, room.Max.y}};
         if (std::abs(left - column.x) > reach || !ui::Inside(reached, room)) continue;
-        std::vector<Vector2> blocked;
+        std::vector<Vector2>& blocked = Scratch().Blocked;
+        blocked.clear();
         for (const Rect& obstacle : obstacles) {
             if (ui::Meet(obstacle, reached)) blocked.emplace_back(obstacle.Min.y, obstacle.Max.y);
         }
@@ -93,14 +114,16 @@ float TallestClear(const Rect& room, Vector2 column, float reach, std::span<cons
     return tallest;
 }
 
-std::function<std::vector<Rect>()>& HudControlsOnScreen() {
-    return EngineState<std::function<std::vector<Rect>()>>();
+std::function<std::span<const Rect>()>& HudControlsOnScreen() {
+    return EngineState<std::function<std::span<const Rect>()>>();
 }
 
 void PinAround(const Camera& camera, const Rect& held, SceneObject& below, SceneObject& beside) {
     const float gap = 4 * Screen::PixelsPerDp();
     const Rect room = ViewLessMargin(camera);
-    std::vector<Rect> obstacles = HudControlsOnScreen() ? HudControlsOnScreen()() : std::vector<Rect>{};
+    const std::span<const Rect> hud = HudOnScreen();
+    std::vector<Rect>& obstacles = Scratch().Obstacles;
+    obstacles.assign(hud.begin(), hud.end());
     obstacles.push_back(held);
     ui::FlushLayout();
 
@@ -124,8 +147,7 @@ void PinWithinView(const Camera& camera, std::initializer_list<ScreenPin> pins) 
     if (!covered) return;
 
     // Upright the HUD's stores and side buttons stand over the map, where the band kept for the HUD does not reach.
-    const std::vector<Rect> hud = HudControlsOnScreen() ? HudControlsOnScreen()() : std::vector<Rect>{};
-    const Vector2 shift = MoveClear(RoomInView(camera), *covered, hud);
+    const Vector2 shift = MoveClear(RoomInView(camera), *covered, HudOnScreen());
     for (const ScreenPin& pin : pins) pin.Panel.SetPosition(pin.Panel.Position() + Vector3(shift, 0));
 }
 

@@ -24,8 +24,9 @@ Vector2 MoveClear(const Rect& room, const Rect& box, std::span<const Rect> obsta
 /// and right edges) and no farther from it than `reach` to either side.
 float TallestClear(const Rect& room, Vector2 column, float reach, std::span<const Rect> obstacles);
 
-/// Where the HUD's controls lie on the screen, in pixels. The interface, which knows them, sets it.
-std::function<std::vector<Rect>()>& HudControlsOnScreen();
+/// Where the HUD's controls lie on the screen, in pixels, good until its next call. The interface, which knows them,
+/// sets it.
+std::function<std::span<const Rect>()>& HudControlsOnScreen();
 
 /// Puts `below` under the screen box `held` and `beside` at its side, as near as they can be while they stay in the
 /// camera's view, clear of `held`, of each other and of the HUD's controls.

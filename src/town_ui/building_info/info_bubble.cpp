@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
@@ -18,6 +23,12 @@ constexpr float kReachMargin = 10;
 constexpr float kArrowClearance = 24;  ///< From the bubble's corners.
 constexpr Vector2 kPointClearance{12, 12};
 constexpr float kLeastHeightAside = 150;  ///< It stands beside its building if it has that much room there.
+
+/// Room kept from frame to frame, in dp, so that the bubble allocates nothing while it follows its building.
+struct InfoPanelRoom {
+    std::vector<Rect> Hud;
+    std::vector<Rect> Aside;  ///< The HUD's controls and the building's point.
+};
 
 void PutBeside(ui::Rectangle& panel, float pivot) {
     panel.Object().Find("LeftArrow")->SetActive(pivot < 0);
@@ -139,8 +150,12 @@ void UiManager::MoveInfoPanel() const {
     const Rect pixels = MapRoom();
     const Rect room{pixels.Min / scale, pixels.Max / scale};
 
-    std::vector<Rect> hud = HudControls();
-    for (Rect& control : hud) control = {control.Min / scale, control.Max / scale};
+    InfoPanelRoom& kept = EngineState<InfoPanelRoom>();
+    std::vector<Rect>& hud = kept.Hud;
+    const std::span<const Rect> onScreen = HudControls();
+    hud.resize(onScreen.size());
+    std::ranges::transform(onScreen, hud.begin(),
+                           [scale](const Rect& control) { return Rect{control.Min / scale, control.Max / scale}; });
 
     auto& panel = *MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
     ui::FlushLayout();
@@ -150,7 +165,8 @@ void UiManager::MoveInfoPanel() const {
         return std::min(room.Height(), TallestClear(room, {left, left + panel.Width()}, panel.Width(), obstacles));
     };
     // Nor does it hide the building that it points at, unless there is no room beside that.
-    std::vector<Rect> aside = hud;
+    std::vector<Rect>& aside = kept.Aside;
+    aside.assign(hud.begin(), hud.end());
     aside.push_back({point - kPointClearance, point + kPointClearance});
     const float wanted = std::min({RowsHeight(panel), tallest(hud), kLeastHeightAside});
     const std::vector<Rect>& obstacles = tallest(aside) >= wanted ? aside : hud;

@@ -1,5 +1,7 @@
 #include "town_ui/placement/dirov_indicator.h"
 
+#include <algorithm>
+
 #include "engine/render/components/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/screen_boxes.h"
@@ -8,6 +10,7 @@
 #include "town/buildings/buildings_behaviour.h"
 #include "town_ui/building_info/ui_helper.h"
 #include "town_ui/ui_manager.h"
+#include "town_ui/widgets/map_room.h"
 
 namespace tavo {
 namespace {
@@ -19,6 +22,11 @@ bool UnderTheBubble(const Rect& pin) {
     if (!manager || !manager->MapInfoUI || !manager->MapInfoUI->IsActive()) return false;
     const auto* bubble = manager->MapInfoUI->Find<ui::Rectangle>(UiHelper::kBubblePanel);
     return bubble && ui::Meet(bubble->ScreenRect(), pin);
+}
+
+/// Whether any of the HUD's controls, which keep their taps from the town, lies over some of `pin`.
+bool UnderTheHud(const Rect& pin) {
+    return std::ranges::any_of(HudControls(), [&pin](const Rect& control) { return ui::Meet(control, pin); });
 }
 
 }  // namespace
@@ -44,7 +52,8 @@ void DirovIndicator::MovePanel() const {
     MainPanel->SetLocalScale({scale, scale, 1});
     // What lies behind the camera would be mirrored onto the screen.
     const Rect pin = ui::Rectangle::Of(*MainPanel).ScreenRect();
-    MainPanel->SetActive(point.z > 0 && TargetCamera->PixelViewport().Intersection(pin) == pin && !UnderTheBubble(pin));
+    MainPanel->SetActive(point.z > 0 && TargetCamera->PixelViewport().Intersection(pin) == pin &&
+                         !UnderTheBubble(pin) && !UnderTheHud(pin));
 }
 
 void DirovIndicator::OnIndicatorClicked() {

@@ -1,7 +1,11 @@
 #include "town_ui/widgets/map_room.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/draw/graphic.h"
 #include "town_ui/ui_manager.h"
 
@@ -10,13 +14,17 @@ namespace {
 
 constexpr float kRoomAroundDp = 4;
 
+struct HudBoxes {
+    std::vector<Rect> Boxes;
+};
+
 void AddShown(const SceneObject& control, std::vector<Rect>& boxes) {
     if (!control.IsActive()) return;
     std::optional<Rect> box;
-    for (const ui::Graphic* graphic : control.GetAllInChildren<ui::Graphic>()) {
-        const Rect place = graphic->Area().ScreenRect();
+    control.ForEachInChildren<ui::Graphic>([&box](const ui::Graphic& graphic) {
+        const Rect place = graphic.Area().ScreenRect();
         if (!place.IsEmpty()) box = box ? box->Union(place) : place;
-    }
+    });
     if (box) boxes.push_back(ui::Insets::All(-kRoomAroundDp * Screen::PixelsPerDp()).Shrink(*box));
 }
 
@@ -30,10 +38,11 @@ Rect MapRoom() {
     return ui::Insets::All(kMarginDp * Screen::PixelsPerDp()).Shrink(map);
 }
 
-std::vector<Rect> HudControls() {
+std::span<const Rect> HudControls() {
+    std::vector<Rect>& boxes = EngineState<HudBoxes>().Boxes;
+    boxes.clear();
     const UiManager* manager = UiManager::Existing();
-    if (!manager || !manager->Widgets().TopButtonHolder) return {};
-    std::vector<Rect> boxes;
+    if (!manager || !manager->Widgets().TopButtonHolder) return boxes;
     const SceneObject& holder = manager->Widgets().TopButtonHolder->Object();
     if (!holder.IsActive()) return boxes;
     for (const SceneObject* control : holder.Children()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/ui/layout/rectangle.h"
 #include "town/camera/screen_pins.h"
@@ -12,7 +12,8 @@ namespace tavo {
 Rect MapRoom();
 
 /// The boxes around what each of the HUD's controls shows, captions and badges included, in screen pixels, with a
-/// little room around them. Such a widget stands clear of them as well.
-std::vector<Rect> HudControls();
+/// little room around them. Such a widget stands clear of them as well. Good until the next call, which reuses the
+/// room, so that a widget that follows its place in every frame allocates nothing.
+std::span<const Rect> HudControls();
 
 }  // namespace tavo

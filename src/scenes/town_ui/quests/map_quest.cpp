@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "scenes/town_ui/quests/quest_panels.h"
 #include "scenes/town_ui/town_widgets.h"
 #include "scenes/town_ui/workshop/item_cell.h"
@@ -32,8 +36,9 @@ public:
             return Rect{tip.ScreenToLocal(box.Min) - foot, tip.ScreenToLocal(box.Max) - foot};
         };
         const Rect room = local(pixels);
-        std::vector<Rect> hud = HudControls();
-        for (Rect& control : hud) control = local(control);
+        const std::span<const Rect> onScreen = HudControls();
+        hud_.resize(onScreen.size());
+        std::ranges::transform(onScreen, hud_.begin(), local);
         const Vector2 size = Area().Size();
 
         const bool below = room.Max.y < kTailHeight + size.y;
@@ -44,7 +49,7 @@ public:
         const Rect body{corner, corner + size};
         const Rect withTail = below ? Rect{body.Min, body.Max + Vector2(0, kTailReach)}
                                     : Rect{body.Min - Vector2(0, kTailReach), body.Max};
-        const Vector2 place = wanted + MoveClear(room, withTail, hud) - beyondRoom;
+        const Vector2 place = wanted + MoveClear(room, withTail, hud_) - beyondRoom;
         Area().SetAnchoredPosition(place);
         PointTail(-place.x, below);
     }
@@ -56,6 +61,8 @@ private:
         Tail->SetAnchoredPosition({std::max(-reach, std::min(x, reach)), up ? Area().Height() + kOutset : -kOutset});
         Tail->Object().SetLocalEulerAngles({0, 0, up ? -90 : 90});
     }
+
+    std::vector<Rect> hud_;  ///< The HUD's controls about the tip, kept for its room.
 };
 
 Node TradeSide(std::string name, std::string title) {
