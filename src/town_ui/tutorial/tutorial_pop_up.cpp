@@ -123,10 +123,13 @@ void TutorialPopUp::BlockAroundTarget() {
 
 void TutorialPopUp::BlockAroundDismissButton() {
     LayBlockerOver(DismissButon->Area());
-    LightUp(DismissButon->Area().ScreenRect());
     const Rect button = DismissButon->Area().ScreenRect();
-    handPlaces_ = HandPlaces(button, button);
-    PutHand(HandBeside(OwnWords({0, 0})), button, button);
+    LightUp(button);
+    // The hand moves with the blocker; its place is chosen again only where the button came to stand elsewhere.
+    if (std::exchange(handFor_, button) != button) {
+        handPlaces_ = HandPlaces(button, button);
+        PutHand(HandBeside(OwnWords({0, 0})), button, button);
+    }
     if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
 }
 
