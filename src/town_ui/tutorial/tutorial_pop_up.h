@@ -152,7 +152,9 @@ private:
     Rect lastShown_;
     int stillFrames_ = 0;
     Stand stand_;
-    Rect handFor_;  ///< The dismiss button's place that the hand was put beside.
+    Rect handFor_;  ///< Where the dismiss button stood when the blocker and the hand were laid beside it.
+    std::array<Vector2, 4> blockedFor_{};  ///< The target's rectangle and what it shows, when the blocker was laid.
+                                           ///< ///< The dismiss button's place that the hand was put beside.
     std::vector<InTheWayOf> inTheWay_;
     std::vector<HandPlace> handPlaces_;
     bool clicked_ = false;

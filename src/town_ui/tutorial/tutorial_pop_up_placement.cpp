@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <ranges>
 #include <tuple>
+#include <unordered_set>
 
 #include "engine/platform/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/draw/graphic.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/screen_boxes.h"
-#include "engine/ui/pointer/hit_test.h"
+#include "engine/ui/stage.h"
 #include "engine/ui/text/text.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
 
@@ -75,6 +79,47 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start_;
+};
+
+/// What shows, as it stood when it was made, from one walk of the stage rather than of every object: what takes a
+/// touch where, and the controls, texts and bubbles that show.
+class ShowingNow : public ui::GraphicVisitor {
+public:
+    ShowingNow() { EngineState<ui::Stage>().Walk(*this); }
+
+    void Visit(ui::Graphic& graphic, const ui::Showing& showing) override {
+        if (graphic.TakesTouches && showing.BlocksTouches) takers_.emplace_back(&graphic, showing.Clip);
+        if (auto* text = dynamic_cast<ui::Text*>(&graphic)) Texts.push_back(text);
+        for (SceneObject* object = &graphic.Object(); object && seen_.insert(object).second;
+             object = object->Parent()) {
+            for (const auto& component : object->Components()) {
+                if (auto* control = dynamic_cast<ui::Control*>(component.get())) Controls.push_back(control);
+                if (auto* bubble = dynamic_cast<TutorialPopUp*>(component.get())) Bubbles.push_back(bubble);
+            }
+        }
+    }
+
+    /// What a touch at `point` would reach, as ui::HitTest finds it.
+    const SceneObject* At(Vector2 point) const {
+        for (const auto& [graphic, clip] : std::views::reverse(takers_)) {
+            if (clip && !clip->Contains(point)) continue;
+            if (graphic->TouchRect().Contains(graphic->Area().ScreenToLocal(point))) return &graphic->Object();
+        }
+        return nullptr;
+    }
+
+    bool IsOver(const SceneObject& object, Vector2 point) const {
+        const SceneObject* hit = At(point);
+        return hit && hit->IsWithin(object);
+    }
+
+    std::vector<ui::Control*> Controls;
+    std::vector<ui::Text*> Texts;
+    std::vector<TutorialPopUp*> Bubbles;
+
+private:
+    std::vector<std::pair<ui::Graphic*, std::optional<Rect>>> takers_;
+    std::unordered_set<const SceneObject*> seen_;
 };
 
 /// The union of what `object` and what lies within it draw, on the screen.
@@ -347,6 +392,7 @@ std::vector<TutorialPopUp::InTheWayOf> TutorialPopUp::InTheWay() {
     // for little where the blocker dims them.
     const bool blocks = std::exchange(TotalCanvasGroup->BlocksTouches, false);
     const Rect screen{Vector2(0), Screen::Size()};
+    const ShowingNow showing;
     std::vector<InTheWayOf> places;
     const auto isOwn = [this](const SceneObject& object) {
         return object.IsWithin(Object()) || (Target && object.IsWithin(Target->Object()));
@@ -355,12 +401,13 @@ std::vector<TutorialPopUp::InTheWayOf> TutorialPopUp::InTheWay() {
         const SceneObject& object = control.Object();
         if (isOwn(object) || !control.IsUsable()) return;
         const Rect place = control.Area().ScreenRect();
-        if (ui::IsPointerOver(object, place.Centre()))
+        if (showing.IsOver(object, place.Centre()))
             places.push_back({ShownArea(control.Area()), kTappableWeight, true});
     };
-    for (const ui::Button* button : FindComponents<ui::Button>()) addTappable(*button);
-    for (const ui::Toggle* toggle : FindComponents<ui::Toggle>()) addTappable(*toggle);
-    for (const TutorialPopUp* other : FindComponents<TutorialPopUp>()) {
+    for (const ui::Control* control : showing.Controls) {
+        if (dynamic_cast<const ui::Button*>(control) || dynamic_cast<const ui::Toggle*>(control)) addTappable(*control);
+    }
+    for (const TutorialPopUp* other : showing.Bubbles) {
         if (other != this && other->Target) places.push_back({other->MainPanel->ScreenRect(), kTappableWeight, true});
     }
     const SceneObject* panel = Target ? &Target->Object() : nullptr;
@@ -371,13 +418,13 @@ std::vector<TutorialPopUp::InTheWayOf> TutorialPopUp::InTheWay() {
         const Rect place = area.ScreenRect().Intersection(screen);
         if (isOwn(object) || place.IsEmpty()) return;
         // Under its middle lies the thing itself, its ground or what shares its ground, unless a panel hides it.
-        const SceneObject* under = ui::HitTest(place.Centre());
+        const SceneObject* under = showing.At(place.Centre());
         if (under && !object.IsWithin(*under) && !(object.Parent() && under->IsWithin(*object.Parent()))) return;
         const bool explained = !title && panel && object.IsWithin(*panel);
         places.push_back({place, explained ? weight : shade * weight, explained});
     };
-    for (const ui::Control* control : FindComponents<ui::Control>()) addShown(control->Area(), kShownWeight, false);
-    for (const ui::Text* text : FindComponents<ui::Text>()) {
+    for (const ui::Control* control : showing.Controls) addShown(control->Area(), kShownWeight, false);
+    for (const ui::Text* text : showing.Texts) {
         if (text->GetText().empty() || text->GetColor().A <= 0) continue;
         // A panel's title counts with its ribbon, which is named so.
         SceneObject* parent = text->Object().Parent();
