@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <ranges>
+#include <span>
 #include <tuple>
 #include <unordered_set>
 
@@ -299,15 +300,16 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
         return best;
     };
     std::optional<Choice> chosen;
-    for (const Rect& room : rooms) {
-        // Above the target, or below it where the top has no room, where that covers less, or where the step asks for
-        // it.
+    // A step that asks for below has it wherever it fits on the screen, even without the margin.
+    if (ForceBellow) {
+        for (const Rect& room : rooms) {
+            if (!chosen) chosen = bestOn(Side::Below, room);
+        }
+    }
+    for (const Rect& room : chosen ? std::span<const Rect>{} : std::span<const Rect>(rooms)) {
+        // Above the target, or below it where the top has no room or where that covers less.
         const std::optional<Choice> above = bestOn(Side::Above, room);
         const std::optional<Choice> below = bestOn(Side::Below, room);
-        if (ForceBellow && below) {
-            chosen = below;
-            break;
-        }
         chosen = above && (!below || !(below->Covered < above->Covered)) ? above : below;
         // Beside the target only where above and below would cover what counts.
         if (!chosen || chosen->Covered.Counts > 0) {
