@@ -4,8 +4,10 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/layout/screen_boxes.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/screen_sizes.h"
 #include "town_ui/builder/buildings_adapter.h"
 #include "town_ui/recipe_tree/tree_diagram_item.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
@@ -43,6 +45,8 @@ protected:
         ExpectTailPointsAtTarget(bubble);
         ExpectSpotlightTakesInTarget(bubble);
         ExpectTakesItsOwnTaps(bubble);
+        ExpectGivenLinesWhole(bubble);
+        ExpectShortTail(bubble);
         // One without a target is a message in the middle of the screen.
         if (bubble.Target) ExpectCoversNothingShown(bubble);
         return bubble;
@@ -59,6 +63,33 @@ protected:
         const Rect body = bubble.MainPanel->ScreenRect();
         EXPECT_EQ(body.Union(room), room)
             << "Its body spans " << body.Min.x << "," << body.Min.y << " to " << body.Max.x << "," << body.Max.y;
+    }
+
+    /// Each line that the text gives itself stays whole where the screen is wide enough for the longest of them.
+    static void ExpectGivenLinesWhole(const TutorialPopUp& bubble) {
+        const std::string text = bubble.InfoText->PlainText();
+        const int given = static_cast<int>(std::ranges::count(text, '\n')) + 1;
+        const float chrome = bubble.MainPanel->Size().x - bubble.InfoText->Area().Size().x;
+        const float room = Screen::Size().x / Screen::PixelsPerDp() - 2 * bubble.XPadding;
+        if (bubble.InfoText->PreferredWidth() + chrome > room) return;
+        EXPECT_EQ(bubble.InfoText->Block().LineCount, given) << "Its lines break though the screen has room for them";
+    }
+
+    /// The tail is no longer than a short stand-off makes it, nor the bubble further from what its target shows.
+    static void ExpectShortTail(const TutorialPopUp& bubble) {
+        if (!bubble.Target) return;
+        constexpr float kLongestStandOff = 24;
+        const float ppd = Screen::PixelsPerDp();
+        const Rect body = bubble.MainPanel->ScreenRect();
+        const Rect shown = TutorialPopUp::ShownArea(*bubble.Target);
+        const Vector2 apart = glm::max(glm::max(shown.Min - body.Max, body.Min - shown.Max), Vector2(0));
+        EXPECT_LE(std::max(apart.x, apart.y), (bubble.YOffset + kLongestStandOff) * ppd + 1)
+            << "The bubble stands " << std::max(apart.x, apart.y) / ppd << " dp from its target";
+        for (const ui::Rectangle* tail : Tails(bubble)) {
+            if (!tail->Object().IsActive()) continue;
+            EXPECT_LE(tail->Size().y, bubble.TailSize.y + kLongestStandOff + 0.5f)
+                << tail->Object().Name() << " is " << tail->Size().y << " dp long";
+        }
     }
 
     static float Distance(Vector2 point, const Rect& rect) {
@@ -204,47 +235,215 @@ protected:
         std::string_view Hint;
         glm::ivec2 Size;
         Cover What;
+        /// Parts of the paths or texts of what it may cover; it covers nothing else.
+        std::vector<std::string_view> Covers;
         std::string_view Why;
     };
-    /// Each case where a bubble or its hand must cover something, and why. Each still leaves its target and what the
-    /// target shows in sight, and covers the least it can; every other hint at every size covers nothing.
-    static constexpr glm::ivec2 kWide{1280, 720}, kWidest{2400, 1080}, kUpright{720, 1280}, kSquare{1024, 768};
+    /// Each case where a bubble or its hand must cover something, what and why. Each still leaves its target and what
+    /// the target shows in sight, and covers the least it can; every other hint at every size covers nothing.
+    static constexpr glm::ivec2 kWide{1280, 720}, kWidest{2400, 1080}, kSquare{1024, 768}, kLaptop{1366, 768},
+        kUpright{720, 1280}, kTall{1080, 2400};
     static inline const std::vector<NothingFree> kNothingFree{
-        {"the craft window", kUpright, Cover::Bubble,
-         "the resource bars above the board, the tiers at its side and the recipe's switch below leave no room"},
-        {"the craft window", kSquare, Cover::Bubble,
-         "the narrow board has the tiers, the orders and the resource bars round it"},
-        {"go ahead and craft it", kSquare, Cover::Bubble,
-         "round the button every place covers some of the pop-up or of the quests under it; the least is on the left, "
-         "where the tail crosses the Market button"},
-        {"edit your profile", kWide, Cover::Bubble,
-         "the avatar's corner has the level and the experience at its side, the resources below and a pin beyond them; "
-         "standing off beyond the level, the tail passes the level's badges"},
-        {"edit your profile", kWide, Cover::Hand,
-         "the bubble's tail takes the side beside the avatar, and from below the hand touches the wood's figure"},
-        {"edit your profile", kWidest, Cover::Bubble,
-         "as at 1280x720; standing off below the resources, the tail passes over their ends"},
-        {"edit your profile", kWidest, Cover::Hand,
-         "from the gap between the experience and the wood it touches the corner of the wood's figure"},
-        {"edit your profile", kSquare, Cover::Bubble, "as at 2400x1080"},
-        {"edit your profile", kUpright, Cover::Bubble,
-         "upright the resources stand beside the avatar and the crystal pin below it"},
-        {"edit your profile", kUpright, Cover::Hand, "it points from the gap between the avatar and the wood"},
-        {"change your name", kSquare, Cover::Bubble, "at 4:3 the profile's figures fill the panel beside the name"},
-        {"blueprints of another", kUpright, Cover::Bubble, "the tier list, the recipe and the orders fill the room"},
-        {"blueprints of another", kSquare, Cover::Bubble, "the tier list, the recipe and the orders fill the room"},
-        {"By clicking the info button", kWide, Cover::Bubble,
-         "the button sits below the tabs and above the next card, and three lines reach from it to the ribbon's foot"},
-        {"By clicking the info button", kWidest, Cover::Bubble, "as at 1280x720"},
-        {"By clicking the info button", kSquare, Cover::Bubble, "as at 1280x720"},
-        {"By clicking the info button", kUpright, Cover::Bubble,
-         "upright the cards fill the panel, with the tabs and the HUD's buttons above it: over the map, the tail "
-         "crosses them"},
-        {"ANY of the resources", kUpright, Cover::Bubble,
+        // The walkthrough. Its bubbles keep their given lines and stand by their targets, over the dimmed panels.
+        {"go ahead and craft it",
+         kWide,
+         Cover::Bubble,
+         {"Plank", "Make it in the workshop"},
+         "the pop-up's foot leaves no room below the button, nor its neighbours beside it, for three whole lines: "
+         "above, it lies over the dimmed item it speaks of"},
+        {"go ahead and craft it", kWidest, Cover::Bubble, {"Plank", "Make it in the workshop"}, "as at 1280x720"},
+        {"go ahead and craft it", kSquare, Cover::Bubble, {"Plank", "Make it in the workshop"}, "as at 1280x720"},
+        {"go ahead and craft it", kLaptop, Cover::Bubble, {"Plank", "Make it in the workshop"}, "as at 1280x720"},
+        {"the craft window",
+         kWide,
+         Cover::Bubble,
+         {"50/200", "24/150"},
+         "above the recipe's root, at the board's top, it lies over the dimmed resource bars"},
+        {"the craft window", kWidest, Cover::Bubble, {"50/200", "24/150"}, "as at 1280x720"},
+        {"the craft window", kLaptop, Cover::Bubble, {"50/200", "24/150"}, "as at 1280x720"},
+        {"the craft window",
+         kSquare,
+         Cover::Bubble,
+         {"50/200", "24/150", "Nothing is being made.", "Orders: 0/3", "Total: 00:00", "ResourceNotify",
+          "CraftingNotify"},
+         "the narrow board leaves it the dimmed bars and the orders' head above the root"},
+        {"the craft window",
+         kUpright,
+         Cover::Bubble,
+         {"ShortBlueprints", "CraftingNotify", "Your orders appear"},
+         "upright the orders lie below the board and the tiers above it: it stands over the dimmed orders"},
+        {"the craft window",
+         kTall,
+         Cover::Bubble,
+         {"50/200", "24/150", "60/200", "Tier 1", "Craftables", "ResourceNotify"},
+         "upright on the tall screen it stands above the root, over the dimmed bars and tiers"},
+        {"craft the maximum amount.",
+         kWide,
+         Cover::Bubble,
+         {"00:04", "Amount", "Plank", "x1", "Details/Name"},
+         "four whole lines make it as wide as the pop-up, whose foot leaves no room below the button nor beside it: "
+         "above, it lies over the dimmed amount and item"},
+        {"craft the maximum amount.",
+         kWidest,
+         Cover::Bubble,
+         {"Amount", "Plank", "x1", "Details/Name"},
+         "as at 1280x720"},
+        {"craft the maximum amount.",
+         kSquare,
+         Cover::Bubble,
+         {"00:04", "Amount", "Plank", "x1", "Details/Name"},
+         "as at 1280x720"},
+        {"craft the maximum amount.",
+         kLaptop,
+         Cover::Bubble,
+         {"00:04", "Amount", "Plank", "x1", "Details/Name"},
+         "as at 1280x720"},
+        {"our available quests",
+         kUpright,
+         Cover::Hand,
+         {"50/200"},
+         "the HUD's buttons stand either side of the quests button and the bubble above it: from below, the hand "
+         "touches the dimmed stone bar"},
+        {"our available quests", kTall, Cover::Hand, {"50/200"}, "as at 720x1280"},
+        {"Select this item",
+         kUpright,
+         Cover::Bubble,
+         {"50 xp"},
+         "right of the item, over the order's empty slots, it touches the dimmed reward below them"},
+        {"Select this item",
+         kTall,
+         Cover::Bubble,
+         {"Quests"},
+         "above the first order's item it lies over the dimmed title"},
+        // The profile's hints.
+        {"edit your profile",
+         kWide,
+         Cover::Bubble,
+         {"0/700", "3", "4", "DirovIndicator"},
+         "above it is the screen's edge, and below it the hand points up from the wood's bar: right of the avatar it "
+         "lies "
+         "over the dimmed level and experience, and touches the crystal's pin"},
+        {"edit your profile",
+         kWidest,
+         Cover::Bubble,
+         {"24", "50", "60"},
+         "below the avatar it lies over the dimmed resource bars"},
+        {"edit your profile",
+         kSquare,
+         Cover::Bubble,
+         {"0/700", "20", "3", "4", "600", "DirovIndicator"},
+         "as at 1280x720, reaching the dimmed counters"},
+        {"edit your profile", kLaptop, Cover::Bubble, {"0/700", "3", "4", "DirovIndicator"}, "as at 1280x720"},
+        {"edit your profile",
+         kUpright,
+         Cover::Bubble,
+         {"0/700", "24", "3", "4", "50", "60"},
+         "right of the avatar it lies over the dimmed level, experience and resource bars, which stand beside it "
+         "upright"},
+        {"edit your profile",
+         kWide,
+         Cover::Hand,
+         {"60"},
+         "the bubble takes one side of the avatar and the screen's edges two more: the hand points from the "
+         "last, over the wood's figure"},
+        {"edit your profile", kWidest, Cover::Hand, {"60"}, "as at 1280x720"},
+        {"edit your profile", kSquare, Cover::Hand, {"60"}, "as at 1280x720"},
+        {"edit your profile", kLaptop, Cover::Hand, {"60"}, "as at 1280x720"},
+        {"edit your profile", kUpright, Cover::Hand, {"60"}, "as at 1280x720"},
+        {"edit your profile", kTall, Cover::Hand, {"60"}, "as at 1280x720"},
+        {"change your name",
+         kWide,
+         Cover::Bubble,
+         {"11 segs", "Ore", "Stone"},
+         "above the name is the avatar's pencil, the other hint's target, and below it the level: right of it the "
+         "bubble lies over the figures' rows"},
+        {"change your name", kSquare, Cover::Bubble, {"11 segs", "Ore", "Stone"}, "as at 1280x720"},
+        {"change your name", kLaptop, Cover::Bubble, {"11 segs", "Ore", "Stone"}, "as at 1280x720"},
+        {"change your name", kUpright, Cover::Bubble, {"Land"}, "below the name it touches the figures' first row"},
+        {"change your name", kTall, Cover::Bubble, {"Land"}, "as at 720x1280"},
+        {"change your avatar",
+         kSquare,
+         Cover::Bubble,
+         {"Profile", "Title"},
+         "the picture fills the panel's height: above it the bubble lies over the title"},
+        {"change your avatar", kTall, Cover::Bubble, {"Profile", "Title"}, "as at 1024x768"},
+        {"change your avatar",
+         kUpright,
+         Cover::Bubble,
+         {"Guest-", "Level: 3", "EditName"},
+         "no room above the picture within the margin: below it the bubble lies over the name"},
+        // The hints of the features.
+        {"blueprints of another",
+         kSquare,
+         Cover::Bubble,
+         {"Barrel", "Nothing is being made.", "ShortBlueprints"},
+         "the tier list, the recipe and the orders fill the room"},
+        {"blueprints of another",
+         kUpright,
+         Cover::Bubble,
+         {"00:09", "Craftables", "ShortBlueprints", "Your orders appear"},
+         "the tier list, the recipe and the orders fill the room"},
+        {"blueprints of another",
+         kTall,
+         Cover::Bubble,
+         {"00:09", "00:10", "Steel Bar", "Craftables", "ShortBlueprints"},
+         "the tier list, the recipe and the orders fill the room"},
+        {"By clicking the info button",
+         kWide,
+         Cover::Bubble,
+         {"Build", "Buildings/Viewport", "Filters/"},
+         "the button sits below the tabs and beside the next card, each of which can be tapped"},
+        {"By clicking the info button",
+         kWidest,
+         Cover::Bubble,
+         {"Build", "Buildings/Viewport", "Filters/"},
+         "as at 1280x720"},
+        {"By clicking the info button",
+         kSquare,
+         Cover::Bubble,
+         {"Build", "Buildings/Viewport", "Filters/"},
+         "as at 1280x720"},
+        {"By clicking the info button",
+         kLaptop,
+         Cover::Bubble,
+         {"Build", "Buildings/Viewport", "Filters/"},
+         "as at 1280x720"},
+        {"By clicking the info button",
+         kUpright,
+         Cover::Bubble,
+         {"Build", "Craft", "Market", "Quests", "Buildings/Viewport", "Filters/", "Buttons/"},
+         "upright the cards fill the panel, with the tabs and the HUD's buttons above it"},
+        {"By clicking the info button",
+         kTall,
+         Cover::Bubble,
+         {"Build", "Craft", "Market", "Quests", "Buildings/Viewport", "Filters/", "Buttons/"},
+         "as at 720x1280"},
+        {"ANY of the resources",
+         kSquare,
+         Cover::Bubble,
+         {"Nothing is being made."},
          "the bell stands among the resource bars, the orders and the recipe"},
-        {"ANY of the resources", kSquare, Cover::Bubble,
+        {"ANY of the resources",
+         kUpright,
+         Cover::Bubble,
+         {"Open a tier and choose"},
          "the bell stands among the resource bars, the orders and the recipe"},
     };
+
+    static const NothingFree* Exempt(const TutorialPopUp& bubble, Cover what) {
+        const std::string& text = bubble.InfoText->GetText();
+        const auto free = std::ranges::find_if(kNothingFree, [&](const NothingFree& entry) {
+            return entry.Size == GetParam() && entry.What == what && text.find(entry.Hint) != std::string::npos;
+        });
+        return free == kNothingFree.end() ? nullptr : &*free;
+    }
+
+    /// Whether the case of `bubble` names `name` among what it may cover.
+    static bool MayCover(const TutorialPopUp& bubble, Cover what, std::string_view name) {
+        const NothingFree* free = Exempt(bubble, what);
+        return free &&
+               std::ranges::any_of(free->Covers, [&](auto part) { return name.find(part) != std::string::npos; });
+    }
 
     /// The tail as far as what its target shows, which its tip may touch.
     static Rect UpTo(const TutorialPopUp& bubble, const ui::Rectangle& tail) {
@@ -261,14 +460,8 @@ protected:
     }
 
     /// Neither the bubble, its tail nor its hand lies over a control or a text that is not the bubble's own, unless the
-    /// case is one of those above; and each of those does cover something, or it would not be there.
+    /// case is one of those above and names it; and each of those does cover something, or it would not be there.
     static void ExpectCoversNothingShown(const TutorialPopUp& bubble) {
-        const std::string& text = bubble.InfoText->GetText();
-        const auto exempt = [&](Cover what) {
-            return std::ranges::find_if(kNothingFree, [&](const NothingFree& free) {
-                return free.Size == GetParam() && free.What == what && text.find(free.Hint) != std::string::npos;
-            });
-        };
         std::vector<std::pair<Cover, Rect>> covers{{Cover::Bubble, bubble.MainPanel->ScreenRect()}};
         for (const ui::Rectangle* tail : Tails(bubble)) {
             if (tail->Object().IsActive()) covers.emplace_back(Cover::Bubble, UpTo(bubble, *tail));
@@ -280,13 +473,13 @@ protected:
                 const Rect overlap = cover.Intersection(place);
                 if (overlap.Width() <= 1 || overlap.Height() <= 1) continue;
                 covering.insert(what);
-                EXPECT_TRUE(exempt(what) != kNothingFree.end())
+                EXPECT_TRUE(MayCover(bubble, what, name))
                     << "The " << (what == Cover::Hand ? "hand" : "bubble") << " covers \"" << name << "\" by "
                     << overlap.Width() << "x" << overlap.Height();
             }
         }
         for (const Cover what : {Cover::Bubble, Cover::Hand}) {
-            if (const auto free = exempt(what); free != kNothingFree.end()) {
+            if (const NothingFree* free = Exempt(bubble, what)) {
                 EXPECT_TRUE(covering.contains(what)) << "Room was found after all: " << free->Why;
             }
         }
@@ -295,41 +488,56 @@ protected:
     /// The bubble leaves in sight each control and text shown whose name or text holds one of `fragments`.
     static void ExpectLeaves(const TutorialPopUp& bubble, std::initializer_list<std::string_view> fragments) {
         const Rect body = bubble.MainPanel->ScreenRect();
+        std::set<std::string_view> found;
         for (const auto& [name, place] : ShownBeside()) {
-            const bool named =
-                std::ranges::any_of(fragments, [&](auto part) { return name.find(part) != std::string::npos; });
-            if (named) EXPECT_FALSE(body.Overlaps(place)) << "The bubble covers \"" << name << "\"";
+            for (const std::string_view part : fragments) {
+                if (name.find(part) == std::string::npos) continue;
+                found.insert(part);
+                EXPECT_FALSE(body.Overlaps(place)) << "The bubble covers \"" << name << "\"";
+            }
+        }
+        for (const std::string_view part : fragments) {
+            EXPECT_TRUE(found.contains(part)) << "Nothing shown holds \"" << part << "\"";
         }
     }
 
     /// The places that must stay in sight: the widget and each text within it, such as a cell's "Craft" label.
     static std::vector<std::pair<std::string, Rect>> Readable(const ui::Rectangle& widget) {
-        std::vector<std::pair<std::string, Rect>> places{{widget.Object().Name(), widget.ScreenRect()}};
+        std::vector<std::pair<std::string, Rect>> places{{widget.Object().Path(), widget.ScreenRect()}};
         for (const ui::Text* text : widget.Object().GetAllInChildren<ui::Text>()) {
             if (!text->GetText().empty()) places.emplace_back(text->GetText(), text->Area().ScreenRect());
         }
         return places;
     }
 
-    /// Neither the bubble nor its hand lies over `widget` or its texts.
+    /// Neither the bubble nor its hand lies over `widget` or its texts, unless its case above names them.
     static void ExpectBeside(const TutorialPopUp& bubble, const ui::Rectangle& widget) {
-        std::vector<std::pair<std::string, Rect>> covers{{"bubble", bubble.MainPanel->ScreenRect()}};
+        std::vector<std::pair<Cover, Rect>> covers{{Cover::Bubble, bubble.MainPanel->ScreenRect()}};
         if (const auto* hand = bubble.Blocker->Object().Find<ui::Rectangle>("Hand");
             hand && hand->Object().IsActive()) {
-            covers.emplace_back("hand", hand->ScreenRect());
+            covers.emplace_back(Cover::Hand, hand->ScreenRect());
         }
         for (const auto& [what, cover] : covers) {
             for (const auto& [name, place] : Readable(widget)) {
-                EXPECT_FALSE(cover.Overlaps(place))
-                    << "The " << what << " saying \"" << bubble.InfoText->GetText() << "\" covers \"" << name << "\"";
+                if (MayCover(bubble, what, name)) continue;
+                EXPECT_FALSE(ui::Meet(cover, place))
+                    << "The " << (what == Cover::Hand ? "hand" : "bubble") << " saying \"" << bubble.InfoText->GetText()
+                    << "\" covers \"" << name << "\"";
             }
         }
     }
 
-    /// Beside its target, which a touch at its centre still reaches.
+    /// Beside its target, which a touch at its centre still reaches, unless another bubble's case names it.
     static void ExpectTappable(const TutorialPopUp& bubble) {
         ASSERT_TRUE(bubble.Target);
         ExpectBeside(bubble, *bubble.Target);
+        const std::string path = bubble.Target->Object().Path();
+        const auto others = FindComponents<TutorialPopUp>();
+        if (std::ranges::any_of(others, [&](const TutorialPopUp* other) {
+                return other != &bubble && MayCover(*other, Cover::Bubble, path);
+            })) {
+            return;
+        }
         EXPECT_TRUE(ui::IsPointerOver(bubble.Target->Object(), bubble.Target->ScreenRect().Centre()))
             << "\"" << bubble.InfoText->GetText() << "\" keeps its target from being tapped";
     }
@@ -409,23 +617,36 @@ TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
     player.Tap("Market/Lock");
     readAndWait("at level 4", "market_lock");
 
-    // A tap on the bubble goes no further, even where it lies over the builder's tabs: as it first stands, and once
-    // the list is slid up until the button it points at lies under the tabs, with the bubble's tail over them.
+    // A tap on the bubble goes no further where it lies over the builder's tabs: as it first stands above the first
+    // card's button, and once the list is slid up until that button lies under the tabs, where it keeps its stand.
     player.Tap("Buttons/Build");
     const Ref building(Read("By clicking the info button", "builder"));
-    TapWhereItCoversTheTabs(*building);
+    EXPECT_GT(TapWhereItCoversTheTabs(*building), 0) << "The bubble lies over none of the tabs";
     const IngameUiLayout& widgets = UiManager::Instance()->Widgets();
     const Rect tabs = widgets.BuildingFilters.front()->Area().ScreenRect();
     const Vector2 from = widgets.BuildingsListView->Area().ScreenRect().Centre();
+    // While the list glides, the bubble follows at its stand; it looks for a better one once the list rests.
+    static int searches = 0;
+    searches = 0;
+    TutorialPopUp::Searched = [](double) { ++searches; };
     player.Drag(from, from + Vector2(0, tabs.Centre().y - building->Target->ScreenRect().Centre().y));
     player.Wait(0.2f);
+    TutorialPopUp::Searched = nullptr;
+    EXPECT_TRUE(searches >= 1 && searches <= 2) << "The bubble searched " << searches << " times as the list slid";
     player.Screenshot(fmt::format("hint_builder_slid_{}", SizeName()));
     ASSERT_TRUE(building && building->Target);
     const float pointedAt = building->Target->ScreenRect().Centre().y;
     ASSERT_TRUE(pointedAt > tabs.Min.y && pointedAt < tabs.Max.y) << "The list did not slide the button under the tabs";
-    // Upright the bubble stands off over the map instead, and its tail ends above the tabs.
+    // Upright the panel's head leaves it no room below the HUD's buttons: it stands over them, above the tabs, and
+    // only its tail's point, which lets touches through, reaches down to them.
     const int overTabs = TapWhereItCoversTheTabs(*building);
-    if (GetParam().x > GetParam().y) EXPECT_GT(overTabs, 0) << "The bubble lies over none of the tabs";
+    if (GetParam().x > GetParam().y) {
+        EXPECT_GT(overTabs, 0) << "The bubble lies over none of the tabs";
+    } else {
+        EXPECT_EQ(overTabs, 0) << "The bubble lies over the tabs";
+        EXPECT_GE(building->MainPanel->ScreenRect().Min.y, tabs.Max.y - ui::kRounding)
+            << "The bubble reaches down over the tabs";
+    }
     player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, 4.5f);
     player.Tap(player.CanTap("BuilderPanel/Close") ? "BuilderPanel/Close" : "Buttons/Crafting");
 
@@ -448,9 +669,7 @@ TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
     readAndWait("The Market has been unlocked!", "market_unlocked");
 }
 
-INSTANTIATE_TEST_SUITE_P(, HintPlacement,
-                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080), glm::ivec2(720, 1280),
-                                         glm::ivec2(1024, 768)),
+INSTANTIATE_TEST_SUITE_P(, HintPlacement, testing::ValuesIn(test::kScreenSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace

@@ -109,8 +109,13 @@ StepRoutine TutorialPopUp::SearchTarget() {
 }
 
 void TutorialPopUp::BlockAroundTarget() {
-    LayBlockerOver(*Target);
-    LightUp(ShownArea(*Target));
+    // Laid again only where the target came to stand elsewhere or to show more.
+    const Rect shown = ShownArea(*Target);
+    const std::array<Vector2, 4> place{Target->ScreenRect().Min, Target->ScreenRect().Max, shown.Min, shown.Max};
+    if (std::exchange(blockedFor_, place) != place || !Blocker->Object().IsActive()) {
+        LayBlockerOver(*Target);
+        LightUp(shown);
+    }
     auto* button = Target->Object().GetInChildren<ui::Button>();
     if (!button || std::exchange(ListenerAdded, true)) return;
     Log::Info("SetListener");
@@ -122,11 +127,14 @@ void TutorialPopUp::BlockAroundTarget() {
 }
 
 void TutorialPopUp::BlockAroundDismissButton() {
-    LayBlockerOver(DismissButon->Area());
-    LightUp(DismissButon->Area().ScreenRect());
+    // The hand moves with the blocker; both are laid again only where the button came to stand elsewhere.
     const Rect button = DismissButon->Area().ScreenRect();
-    handPlaces_ = HandPlaces(button, button);
-    PutHand(HandBeside(OwnWords({0, 0})), button, button);
+    if (std::exchange(handFor_, button) != button || !Blocker->Object().IsActive()) {
+        LayBlockerOver(DismissButon->Area());
+        LightUp(button);
+        handPlaces_ = HandPlaces(button, button);
+        PutHand(HandBeside(OwnWords({0, 0})), button, button);
+    }
     if (!std::exchange(ListenerAdded, true)) ListenTo(*DismissButon);
 }
 

@@ -70,19 +70,39 @@ public:
     void OnQuit() override { OnDisappear.Clear(); }
     void OnDestroy() override;
 
+    /// Told how long each search for the bubble's place took, in seconds; none in play. For measuring.
+    static inline void (*Searched)(double seconds) = nullptr;
+
 private:
     void FollowTarget();
     /// Where the bubble stands from its target.
     struct Stand {
         Side On = Side::Above;
-        float Off = 0;  ///< In dp, beyond the gap: as far as the room beside the target is taken.
+        float Off = 0;  ///< In dp, beyond the gap, by as much as the tail grows.
         float Along =
             0;  ///< In dp, from the target's middle to the bubble's, along that side, before the screen's edges.
+    };
+    /// What a place covers, weighed: first of what counts (what can be tapped now, another bubble, what shares the
+    /// target's panel), then of the rest.
+    struct Weight {
+        float Counts = 0;
+        float Rest = 0;
+        Weight& operator+=(const Weight& other);
+        bool operator<(const Weight& other) const;
+        bool IsNone() const { return Counts == 0 && Rest == 0; }
+    };
+    struct InTheWayOf {
+        Rect Place;
+        float Weight = 0;
+        bool Counts = false;
     };
     void PlaceBeside(const Rect& target);
     /// One without a target stands across the middle of the screen, as near its centre as covers least.
     void PlaceAlone();
     void ChooseStand(const Rect& target, const Rect& shown);
+    /// Lays the bubble out at the widest it may grow, which keeps each given line of its text whole where the screen
+    /// allows; the steward gives way where the lines break only beside it.
+    void FitWhole() const;
     /// Where the bubble of `size` would stand; `shown` is the target with what it draws outside its rectangle.
     Rect BodyAt(const Stand& stand, Vector2 size, const Rect& target, const Rect& shown) const;
     /// Where the tail of a bubble at `body` meets its border, along that side; none if it would point beside the
@@ -91,26 +111,26 @@ private:
     /// What the tail takes between the bubble and what the target shows.
     Rect TailPlace(Side side, float at, const Rect& shown, const Rect& body) const;
     /// What the bubble should not cover, on the screen, with how much each matters.
-    std::vector<std::pair<Rect, float>> InTheWay();
-    float Covered(const Rect& place) const;
+    std::vector<InTheWayOf> InTheWay();
+    Weight Covered(const Rect& place) const;
     void FitWidth(float width) const;
     void PointArrows(const Rect& target, const Rect& body) const;
     struct HandPlace {
         Vector2 Tip;  ///< On the screen.
         float Turn = 0;
         Rect Place;
-        float Covered = 0;  ///< Of what is in the way, weighed.
+        Weight Covered;  ///< Of what is in the way.
     };
     /// The places where the hand could point at the target from outside it, with what each covers but the bubble.
     std::vector<HandPlace> HandPlaces(const Rect& target, const Rect& shown) const;
     /// What of the bubble the hand must leave in sight, and how much each counts.
-    using Kept = std::vector<std::pair<Rect, float>>;
+    using Kept = std::array<std::pair<Rect, float>, 2>;
     /// The place of those that covers the least, leaving `kept` in sight.
     std::optional<HandPlace> HandBeside(const Kept& kept) const;
     /// Pointing at its own button, the hand may lie on the bubble beside it, but not on its words or the steward,
     /// the bubble moved by `shift`.
     Kept OwnWords(Vector2 shift) const;
-    void PointHand(const Rect& target, const Rect& shown) const;
+    /// Puts the hand beside the blocker, which follows the target, so that it moves along with it.
     void PutHand(const std::optional<HandPlace>& hand, const Rect& target, const Rect& shown) const;
     StepRoutine SearchTarget();
     void BlockAroundTarget();
@@ -124,10 +144,18 @@ private:
     float CanvasScale() const { return Object().WorldScale().x; }
 
     Tween fade_;
-    /// What the side and the width were chosen for: the target's place and the screen's size.
-    std::array<Vector2, 3> chosenFor_{};
+    /// What the stand was chosen for: the target, what it showed where, and the screen's size. A target that moves
+    /// takes the bubble along at its stand, which is chosen again once it rests.
+    const ui::Rectangle* chosenTarget_ = nullptr;
+    Rect chosenShown_;
+    Vector2 chosenScreen_{0};
+    Rect lastShown_;
+    int stillFrames_ = 0;
     Stand stand_;
-    std::vector<std::pair<Rect, float>> inTheWay_;
+    Rect handFor_;  ///< Where the dismiss button stood when the blocker and the hand were laid beside it.
+    std::array<Vector2, 4> blockedFor_{};  ///< The target's rectangle and what it shows, when the blocker was laid.
+                                           ///< ///< The dismiss button's place that the hand was put beside.
+    std::vector<InTheWayOf> inTheWay_;
     std::vector<HandPlace> handPlaces_;
     bool clicked_ = false;
     bool leaving_ = false;

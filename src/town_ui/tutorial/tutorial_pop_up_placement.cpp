@@ -1,17 +1,24 @@
 // Where a hint bubble and its hand stand: beside the target, never over it or over what it shows.
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <ranges>
+#include <span>
 #include <tuple>
+#include <unordered_set>
 
 #include "engine/platform/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/draw/graphic.h"
 #include "engine/ui/layout/content_fitter.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/screen_boxes.h"
-#include "engine/ui/pointer/hit_test.h"
+#include "engine/ui/stage.h"
 #include "engine/ui/text/text.h"
 #include "town_ui/tutorial/tutorial_pop_up.h"
 
@@ -20,36 +27,25 @@ namespace {
 
 using Side = TutorialPopUp::Side;
 
-/// Beside the target first: above or below it a bubble hides the title of the panel or the row of the target.
-constexpr std::array kSidesInTurn{Side::Right, Side::Left, Side::Above, Side::Below};
-constexpr std::array kSidesBelowFirst{Side::Below, Side::Right, Side::Left, Side::Above};
-// What a bubble covers counts by its area and by how much it matters. A control that could be tapped comes first, as
-// before; of the rest, a panel's title, then another control, then a text.
+// What a bubble covers counts by its area and by how much it matters. What can be tapped now, another bubble and what
+// shares the target's panel count before all else; of the rest, a panel's title, then another control, then a text,
+// and all of it for little under the dimming.
 constexpr float kTappableWeight = 100;
 constexpr float kTitleWeight = 20;
 constexpr float kShownWeight = 1;
 constexpr float kTextWeight = 0.5f;
-constexpr float kSamePanelFactor = 4;
+constexpr float kDimmedFactor = 0.1f;
 constexpr std::string_view kTitle = "Title";
 constexpr std::string_view kPanel = "PopUp";
-/// Shares of the widest a bubble grows, tried in turn until one fits beside its target covering nothing.
-constexpr std::array kWidthsInTurn{1.0f, 0.75f, 0.6f};
-constexpr float kNarrowest = 220;  ///< In dp; for the longest words of a hint, with the steward beside them.
-/// In dp; without the steward, which gives way where a bubble finds no room beside its target otherwise.
-constexpr float kNarrowestAlone = 150;
-/// In dp, narrower still where only that finds free room; last as narrow as the longest word lets it.
-constexpr std::array kNarrowerInTurn{kNarrowestAlone, 120.0f, 0.0f};
 constexpr float kTailInset = 14;  ///< In dp, so that a tail clears the bubble's rounded corners.
 /// In dp, a tail points this far within the ends of its target, or within its middle half if that is narrower.
 constexpr float kTailHold = 6;
-/// In dp: where the room next to its target is taken, a bubble slides along it and then stands off in these steps, as
-/// far as this, its tail growing to reach the target.
+/// In dp: a bubble slides along its side of the target in these steps, and where that is taken stands off by as
+/// much, its tail growing to reach the target, but no further than a short tail reaches.
 constexpr float kStep = 12;
-constexpr float kStandOffReach = 156;
+constexpr std::array kStandOffs{0.0f, 12.0f, 24.0f};
 /// In dp, the steps in which a bubble without a target moves from the middle of the screen.
-constexpr float kFineStep = 2;
-/// In dp, how much nearer than its gap a bubble may come where that covers less, its tail shorter by as much.
-constexpr float kCloser = 8;
+constexpr float kAloneStep = 8;
 constexpr float kHandGap = 2;  ///< In dp, between the fingertip and what it points at.
 /// In dp, how far the hand may stand off; and where along the target's side it may point, in shares of that side from
 /// its middle.
@@ -57,27 +53,119 @@ constexpr std::array kHandStandOffs{0.0f, 8.0f, 16.0f};
 constexpr std::array kHandSlides{0.0f, -0.25f, 0.25f, -0.45f, 0.45f};
 /// A tail fills about half of its box.
 constexpr float kTailShare = 0.5f;
+/// Frames in which a moved target must keep its place before the bubble looks for a better stand beside it.
+constexpr int kRestingFrames = 2;
 
 bool IsVertical(Side side) {
     return side == Side::Above || side == Side::Below;
 }
 
+/// The lines that the text gives itself.
+int GivenLines(std::string_view text) {
+    return static_cast<int>(std::ranges::count(text, '\n')) + 1;
+}
+
+/// Tells TutorialPopUp::Searched how long the search took, where anything listens.
+class SearchTimer {
+public:
+    SearchTimer() {
+        if (TutorialPopUp::Searched) start_ = std::chrono::steady_clock::now();
+    }
+    SearchTimer(const SearchTimer&) = delete;
+    SearchTimer& operator=(const SearchTimer&) = delete;
+    ~SearchTimer() {
+        if (!TutorialPopUp::Searched) return;
+        TutorialPopUp::Searched(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+/// What shows, as it stood when it was made, from one walk of the stage rather than of every object: what takes a
+/// touch where, and the controls, texts and bubbles that show.
+class ShowingNow : public ui::GraphicVisitor {
+public:
+    ShowingNow() { EngineState<ui::Stage>().Walk(*this); }
+
+    void Visit(ui::Graphic& graphic, const ui::Showing& showing) override {
+        if (graphic.TakesTouches && showing.BlocksTouches) takers_.emplace_back(&graphic, showing.Clip);
+        if (auto* text = dynamic_cast<ui::Text*>(&graphic)) Texts.push_back(text);
+        for (SceneObject* object = &graphic.Object(); object && seen_.insert(object).second;
+             object = object->Parent()) {
+            for (const auto& component : object->Components()) {
+                if (auto* control = dynamic_cast<ui::Control*>(component.get())) Controls.push_back(control);
+                if (auto* bubble = dynamic_cast<TutorialPopUp*>(component.get())) Bubbles.push_back(bubble);
+            }
+        }
+    }
+
+    /// What a touch at `point` would reach, as ui::HitTest finds it.
+    const SceneObject* At(Vector2 point) const {
+        for (const auto& [graphic, clip] : std::views::reverse(takers_)) {
+            if (clip && !clip->Contains(point)) continue;
+            if (graphic->TouchRect().Contains(graphic->Area().ScreenToLocal(point))) return &graphic->Object();
+        }
+        return nullptr;
+    }
+
+    bool IsOver(const SceneObject& object, Vector2 point) const {
+        const SceneObject* hit = At(point);
+        return hit && hit->IsWithin(object);
+    }
+
+    std::vector<ui::Control*> Controls;
+    std::vector<ui::Text*> Texts;
+    std::vector<TutorialPopUp*> Bubbles;
+
+private:
+    std::vector<std::pair<ui::Graphic*, std::optional<Rect>>> takers_;
+    std::unordered_set<const SceneObject*> seen_;
+};
+
+/// The union of what `object` and what lies within it draw, on the screen.
+void AddDrawn(const SceneObject& object, Rect& shown) {
+    if (!object.IsActive()) return;
+    for (const auto& component : object.Components()) {
+        const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
+        if (graphic && graphic->IsEnabled() && graphic->GetColor().A > 0) {
+            shown = shown.Union(graphic->Area().ScreenRect());
+        }
+    }
+    for (const SceneObject* child : object.Children()) AddDrawn(*child, shown);
+}
+
 }  // namespace
+
+TutorialPopUp::Weight& TutorialPopUp::Weight::operator+=(const Weight& other) {
+    Counts += other.Counts;
+    Rest += other.Rest;
+    return *this;
+}
+
+bool TutorialPopUp::Weight::operator<(const Weight& other) const {
+    return Counts < other.Counts || (Counts == other.Counts && Rest < other.Rest);
+}
 
 Rect TutorialPopUp::ShownArea(const ui::Rectangle& widget) {
     Rect shown = widget.ScreenRect();
-    for (const ui::Graphic* graphic : widget.Object().GetAllInChildren<ui::Graphic>()) {
-        if (graphic->IsEnabled() && graphic->GetColor().A > 0) shown = shown.Union(graphic->Area().ScreenRect());
-    }
+    AddDrawn(widget.Object(), shown);
     return shown;
 }
 
 void TutorialPopUp::PlaceBeside(const Rect& target) {
     const Rect shown = ShownArea(*Target);
-    // The place and the width are kept while nothing moves, so that a bubble does not take its own place for something
-    // in the way.
-    const std::array<Vector2, 3> situation{shown.Min, shown.Max, Screen::Size()};
-    if (std::exchange(chosenFor_, situation) != situation) ChooseStand(target, shown);
+    // A target that moves takes the bubble along at the stand it has; once it rests, or the screen changes, the stand
+    // is chosen again for where it came to be.
+    const bool fresh = chosenTarget_ != Target.Get() || chosenScreen_ != Screen::Size();
+    stillFrames_ = shown == lastShown_ ? stillFrames_ + 1 : 0;
+    lastShown_ = shown;
+    if (fresh || (shown != chosenShown_ && stillFrames_ >= kRestingFrames)) {
+        chosenTarget_ = Target.Get();
+        chosenScreen_ = Screen::Size();
+        chosenShown_ = shown;
+        ChooseStand(target, shown);
+    }
     Placed = stand_.On;
     Above = Placed == Side::Above;
 
@@ -85,12 +173,12 @@ void TutorialPopUp::PlaceBeside(const Rect& target) {
     MainPanel->SetPivot(ui::kCentre);
     MainPanel->Object().SetPosition({body.Centre(), 0});
     PointArrows(target, body);
-    PointHand(target, shown);
 }
 
 void TutorialPopUp::PlaceAlone() {
-    const std::array<Vector2, 3> situation{Vector2(0), Vector2(0), Screen::Size()};
-    if (std::exchange(chosenFor_, situation) == situation) return;
+    if (chosenScreen_ == Screen::Size()) return;
+    const SearchTimer timer;
+    chosenScreen_ = Screen::Size();
     const float scale = CanvasScale();
     const Vector2 size = scale * MainPanel->Size();
     const Vector2 middle = Screen::Size() / 2.0f;
@@ -100,116 +188,148 @@ void TutorialPopUp::PlaceAlone() {
     const bool pointed = SetBlocker && DismissButon->Object().IsActive();
     const Rect button = DismissButon->Area().ScreenRect();
     const Vector2 now = MainPanel->ScreenRect().Centre();
+    if (pointed) handPlaces_ = HandPlaces(button, button);
+    // Nearest the middle first, so that the first place that covers nothing is the one.
+    const float step = scale * kAloneStep;
+    const Vector2 steps = glm::floor(reach / step);
+    std::vector<Vector2> places;
+    places.reserve(static_cast<size_t>((2 * steps.x + 1) * (2 * steps.y + 1)));
+    for (float y = -steps.y; y <= steps.y; ++y) {
+        for (float x = -steps.x; x <= steps.x; ++x) places.push_back(middle + step * Vector2(x, y));
+    }
+    const auto nearer = [&](Vector2 a, Vector2 b) {
+        return std::tuple(glm::length(a - middle), a.y, a.x) < std::tuple(glm::length(b - middle), b.y, b.x);
+    };
+    std::ranges::sort(places, nearer);
     Vector2 best = middle;
-    float least = std::numeric_limits<float>::infinity();
-    float nearest = 0;
-    const float step = scale * kFineStep;
-    for (float y = -reach.y; y <= reach.y; y += step) {
-        for (float x = -reach.x; x <= reach.x; x += step) {
-            const Vector2 centre = middle + Vector2(x, y);
-            const float distance = glm::length(centre - middle);
-            const Rect body = Rect::At(centre - size / 2.0f, size);
-            float covered = Covered(body);
-            if (covered > least || (covered == least && distance >= nearest)) continue;
-            if (pointed) {
-                const Rect moved = Rect::At(button.Min + centre - now, button.Size());
-                handPlaces_ = HandPlaces(moved, moved);
-                const std::optional<HandPlace> hand = HandBeside(OwnWords(centre - now));
-                covered += hand ? hand->Covered : 0;
+    std::optional<Weight> least;
+    for (const Vector2 centre : places) {
+        Weight covered = Covered(Rect::At(centre - size / 2.0f, size));
+        if (least && !(covered < *least)) continue;
+        if (pointed) {
+            // The hand's places move with the bubble; what they cover is weighed where they come to lie.
+            const Vector2 shift = centre - now;
+            std::optional<Weight> hand;
+            const Kept kept = OwnWords(shift);
+            for (const HandPlace& way : handPlaces_) {
+                const Rect place = Rect::At(way.Place.Min + shift, way.Place.Size());
+                Weight weight = Covered(place);
+                for (const auto& [bubble, share] : kept) {
+                    const Rect overlap = place.Intersection(bubble);
+                    if (ui::Meet(place, bubble))
+                        weight.Counts += share * kTappableWeight * overlap.Width() * overlap.Height();
+                }
+                if (!hand || weight < *hand) hand = weight;
             }
-            if (covered < least || (covered == least && distance < nearest)) {
-                best = centre;
-                least = covered;
-                nearest = distance;
-            }
+            if (hand) covered += *hand;
+        }
+        if (!least || covered < *least) {
+            best = centre;
+            least = covered;
+            if (least->IsNone()) break;
         }
     }
     MainPanel->SetPivot(ui::kCentre);
     MainPanel->Object().SetPosition({best, 0});
+    handFor_ = {};
+}
+
+void TutorialPopUp::FitWhole() const {
+    const float widest = std::min(MaxWidth, Screen::Size().x / CanvasScale() - 2 * XPadding);
+    Speaker->SetActive(SetBlocker);
+    FitWidth(widest);
+    const int given = GivenLines(InfoText->PlainText());
+    if (SetBlocker && InfoText->Block().LineCount > given) {
+        // The steward gives way to a line that would break only beside it.
+        Speaker->SetActive(false);
+        FitWidth(widest);
+        if (InfoText->Block().LineCount > given) {
+            Speaker->SetActive(true);
+            FitWidth(widest);
+        }
+    }
 }
 
 void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
+    const SearchTimer timer;
     const float scale = CanvasScale();
     const float margin = scale * XPadding;
-    // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge covers less.
+    // The margin is kept at all four edges, unless only a bubble closer to the top or bottom edge finds room.
     const Rect rooms[] = {{Vector2(margin), Screen::Size() - Vector2(margin)},
                           {{margin, 0}, Screen::Size() - Vector2(margin, 0)}};
     inTheWay_ = InTheWay();
     // The hand shows only with the blocker, and must find its place too.
-    handPlaces_ = SetBlocker ? HandPlaces(target, shown) : std::vector<HandPlace>{};
-    // Narrower and taller, a bubble may find room beside its target before it covers anything; without the steward,
-    // with more lines still; and narrower again, down to its longest word, where that finds free room.
-    const float widest = std::min(MaxWidth, Screen::Size().x / scale - 2 * XPadding);
-    struct Fit {
-        float Width;
-        bool Speaks;
-        bool OnlyIfFree = false;  ///< A column of single words is no better than covering a little.
-        Vector2 Size{0};          ///< On the screen.
+    handPlaces_.clear();
+    if (SetBlocker) handPlaces_ = HandPlaces(target, shown);
+    FitWhole();
+    const Vector2 size = scale * MainPanel->Size();
+
+    struct Choice {
+        Stand At;
+        Weight Covered;
+        std::optional<HandPlace> Hand;
     };
-    std::vector<Fit> fits;
-    for (const float share : kWidthsInTurn) {
-        fits.push_back({std::max(widest * share, std::min(widest, SetBlocker ? kNarrowest : kNarrowestAlone)), true});
-    }
-    if (SetBlocker) fits.push_back({std::min(widest, kNarrowestAlone), false});
-    for (const float width : kNarrowerInTurn) fits.push_back({width, false, true});
-    const auto apply = [this](const Fit& fit) {
-        Speaker->SetActive(SetBlocker && fit.Speaks);
-        FitWidth(std::max(fit.Width, ui::MeasureContent(*MainPanel, ui::Axis::Horizontal).Min));
-    };
-    for (Fit& fit : fits) {
-        apply(fit);
-        fit.Size = scale * MainPanel->Size();
-    }
-    std::vector<float> offs;
-    for (float off = 0; off <= kStandOffReach; off += kStep) offs.push_back(off);
-    offs.push_back(-kCloser);
-    std::optional<std::pair<Stand, const Fit*>> best;
-    float least = std::numeric_limits<float>::infinity();
-    const auto choose = [&]() -> std::optional<std::pair<Stand, const Fit*>> {
-        for (const Rect& room : rooms) {
-            for (const float off : offs) {
-                for (const Fit& fit : fits) {
-                    // The steward gives way, and a bubble comes nearer, only where the margin is kept all round.
-                    if ((!fit.Speaks || off < 0) && &room != &rooms[0]) continue;
-                    for (const Side side : ForceBellow ? kSidesBelowFirst : kSidesInTurn) {
-                        const int along = IsVertical(side) ? 0 : 1;
-                        const float farthest = fit.Size[along] / scale / 2 + target.Size()[along] / scale / 2;
-                        for (float slide = 0; slide <= farthest; slide += kStep) {
-                            for (const float sign : {1.0f, -1.0f}) {
-                                if (slide == 0 && sign < 0) continue;
-                                const Stand stand{side, off, sign * slide};
-                                const Rect body = BodyAt(stand, fit.Size, target, shown);
-                                const std::optional<float> tail = TailAt(side, target, body);
-                                if (!tail || !ui::Inside(body, room)) continue;
-                                const Rect tailPlace = TailPlace(side, *tail, shown, body);
-                                float covered = Covered(body) + kTailShare * Covered(tailPlace);
-                                if (covered >= least || (fit.OnlyIfFree && covered > 0)) continue;
-                                if (SetBlocker) {
-                                    const std::optional<HandPlace> hand =
-                                        HandBeside({{body, 1.0f}, {tailPlace, kTailShare}});
-                                    covered += hand ? hand->Covered : 0;
-                                }
-                                if (covered == 0) return std::pair(stand, &fit);
-                                if (!fit.OnlyIfFree && covered < least) best = {stand, &fit}, least = covered;
-                            }
-                        }
+    // The place on `side` that covers least, nearest the target and its middle where two cover alike.
+    const auto bestOn = [&](Side side, const Rect& room) {
+        std::optional<Choice> best;
+        const int along = IsVertical(side) ? 0 : 1;
+        const float farthest = size[along] / scale / 2 + target.Size()[along] / scale / 2;
+        for (const float off : kStandOffs) {
+            for (float slide = 0; slide <= farthest; slide += kStep) {
+                for (const float sign : {1.0f, -1.0f}) {
+                    if (slide == 0 && sign < 0) continue;
+                    const Stand stand{side, off, sign * slide};
+                    const Rect body = BodyAt(stand, size, target, shown);
+                    const std::optional<float> tail = TailAt(side, target, body);
+                    if (!tail || !ui::Inside(body, room)) continue;
+                    const Rect tailPlace = TailPlace(side, *tail, shown, body);
+                    Weight covered = Covered(body);
+                    Weight tailCovered = Covered(tailPlace);
+                    covered += {kTailShare * tailCovered.Counts, kTailShare * tailCovered.Rest};
+                    if (best && !(covered < best->Covered)) continue;
+                    std::optional<HandPlace> hand;
+                    if (SetBlocker) {
+                        hand = HandBeside({{{body, 1.0f}, {tailPlace, kTailShare}}});
+                        if (hand) covered += hand->Covered;
                     }
+                    if (!best || covered < best->Covered) best = Choice{stand, covered, hand};
+                    if (best->Covered.IsNone()) return best;
                 }
             }
         }
         return best;
     };
-    best = choose();
-    apply(best ? *best->second : fits.front());
-    if (best) {
-        stand_ = best->first;
+    std::optional<Choice> chosen;
+    // A step that asks for below has it wherever it fits on the screen, even without the margin.
+    if (ForceBellow) {
+        for (const Rect& room : rooms) {
+            if (!chosen) chosen = bestOn(Side::Below, room);
+        }
+    }
+    for (const Rect& room : chosen ? std::span<const Rect>{} : std::span<const Rect>(rooms)) {
+        // Above the target, or below it where the top has no room or where that covers less.
+        const std::optional<Choice> above = bestOn(Side::Above, room);
+        const std::optional<Choice> below = bestOn(Side::Below, room);
+        chosen = above && (!below || !(below->Covered < above->Covered)) ? above : below;
+        // Beside the target only where above and below would cover what counts.
+        if (!chosen || chosen->Covered.Counts > 0) {
+            for (const Side side : {Side::Right, Side::Left}) {
+                const std::optional<Choice> beside = bestOn(side, room);
+                if (beside && (!chosen || beside->Covered.Counts < chosen->Covered.Counts)) chosen = beside;
+            }
+        }
+        if (chosen) break;
+    }
+    if (chosen) {
+        stand_ = chosen->At;
+        if (SetBlocker) PutHand(chosen->Hand, target, shown);
         return;
     }
-    // No side has room: above if it fits, else below, as a bubble first stood.
-    const Vector2 size = scale * MainPanel->Size();
+    // No place is inside the screen: above if it fits, else below, as a bubble first stood.
     const bool fitsAbove = BodyAt({Side::Above}, size, target, shown).Max.y <= rooms[1].Max.y;
     const bool fitsBelow = BodyAt({Side::Below}, size, target, shown).Min.y >= rooms[1].Min.y;
     stand_ = {!(ForceBellow && fitsBelow) && fitsAbove ? Side::Above : Side::Below};
+    if (SetBlocker) PutHand(HandBeside({{{BodyAt(stand_, size, target, shown), 1.0f}, {}}}), target, shown);
 }
 
 void TutorialPopUp::FitWidth(float width) const {
@@ -257,57 +377,63 @@ Rect TutorialPopUp::TailPlace(Side side, float at, const Rect& shown, const Rect
     return {};
 }
 
-float TutorialPopUp::Covered(const Rect& place) const {
-    float covered = 0;
-    for (const auto& [thing, weight] : inTheWay_) {
-        const Rect overlap = thing.Intersection(place);
-        if (!overlap.IsEmpty()) covered += weight * overlap.Width() * overlap.Height();
+TutorialPopUp::Weight TutorialPopUp::Covered(const Rect& place) const {
+    Weight covered;
+    for (const InTheWayOf& thing : inTheWay_) {
+        if (!ui::Meet(thing.Place, place)) continue;
+        const Rect overlap = thing.Place.Intersection(place);
+        (thing.Counts ? covered.Counts : covered.Rest) += thing.Weight * overlap.Width() * overlap.Height();
     }
     return covered;
 }
 
-std::vector<std::pair<Rect, float>> TutorialPopUp::InTheWay() {
+std::vector<TutorialPopUp::InTheWayOf> TutorialPopUp::InTheWay() {
     // The bubble takes the touches where it stands, so what it covers could not be tapped; and it must not hide
-    // another bubble. Its own place must not count against it. Then it should leave in sight what else shows: the
-    // panels' titles, the texts, and the controls under the dimming.
+    // another bubble. Its own place must not count against it. What shares the target's panel is what the hint speaks
+    // of. Then it should leave in sight what else shows: the panels' titles, the texts, and the controls, which count
+    // for little where the blocker dims them.
     const bool blocks = std::exchange(TotalCanvasGroup->BlocksTouches, false);
     const Rect screen{Vector2(0), Screen::Size()};
-    std::vector<std::pair<Rect, float>> places;
+    const ShowingNow showing;
+    std::vector<InTheWayOf> places;
     const auto isOwn = [this](const SceneObject& object) {
         return object.IsWithin(Object()) || (Target && object.IsWithin(Target->Object()));
     };
-    for (const ui::Button* button : FindComponents<ui::Button>()) {
-        const SceneObject& object = button->Object();
-        if (isOwn(object) || !button->IsUsable()) continue;
-        const Rect place = button->Area().ScreenRect();
-        if (ui::IsPointerOver(object, place.Centre())) places.emplace_back(ShownArea(button->Area()), kTappableWeight);
+    const auto addTappable = [&](const ui::Control& control) {
+        const SceneObject& object = control.Object();
+        if (isOwn(object) || !control.IsUsable()) return;
+        const Rect place = control.Area().ScreenRect();
+        if (showing.IsOver(object, place.Centre()))
+            places.push_back({ShownArea(control.Area()), kTappableWeight, true});
+    };
+    for (const ui::Control* control : showing.Controls) {
+        if (dynamic_cast<const ui::Button*>(control) || dynamic_cast<const ui::Toggle*>(control)) addTappable(*control);
     }
-    for (const TutorialPopUp* other : FindComponents<TutorialPopUp>()) {
-        if (other != this && other->Target) places.emplace_back(other->MainPanel->ScreenRect(), kTappableWeight);
+    for (const TutorialPopUp* other : showing.Bubbles) {
+        if (other != this && other->Target) places.push_back({other->MainPanel->ScreenRect(), kTappableWeight, true});
     }
-    // What shares the target's panel is what the hint speaks of.
     const SceneObject* panel = Target ? &Target->Object() : nullptr;
     while (panel && panel->Name() != kPanel) panel = panel->Parent();
-    const auto addShown = [&](const ui::Rectangle& area, float weight) {
+    const float shade = SetBlocker ? kDimmedFactor : 1.0f;
+    const auto addShown = [&](const ui::Rectangle& area, float weight, bool title) {
         const SceneObject& object = area.Object();
-        if (panel && object.IsWithin(*panel)) weight *= kSamePanelFactor;
         const Rect place = area.ScreenRect().Intersection(screen);
         if (isOwn(object) || place.IsEmpty()) return;
         // Under its middle lies the thing itself, its ground or what shares its ground, unless a panel hides it.
-        const SceneObject* under = ui::HitTest(place.Centre());
-        if (!under || object.IsWithin(*under) || (object.Parent() && under->IsWithin(*object.Parent()))) {
-            places.emplace_back(place, weight);
-        }
+        const SceneObject* under = showing.At(place.Centre());
+        if (under && !object.IsWithin(*under) && !(object.Parent() && under->IsWithin(*object.Parent()))) return;
+        const bool explained = !title && panel && object.IsWithin(*panel);
+        places.push_back({place, explained ? weight : shade * weight, explained});
     };
-    for (const ui::Control* control : FindComponents<ui::Control>()) addShown(control->Area(), kShownWeight);
-    for (const ui::Text* text : FindComponents<ui::Text>()) {
+    for (const ui::Control* control : showing.Controls) addShown(control->Area(), kShownWeight, false);
+    for (const ui::Text* text : showing.Texts) {
         if (text->GetText().empty() || text->GetColor().A <= 0) continue;
         // A panel's title counts with its ribbon, which is named so.
         SceneObject* parent = text->Object().Parent();
         if (parent && parent->Name() == kTitle) {
-            addShown(ui::Rectangle::Of(*parent), kTitleWeight);
+            addShown(ui::Rectangle::Of(*parent), kTitleWeight, true);
         } else {
-            addShown(text->Area(), kTextWeight);
+            addShown(text->Area(), kTextWeight, false);
         }
     }
     TotalCanvasGroup->BlocksTouches = blocks;
@@ -380,10 +506,11 @@ std::vector<TutorialPopUp::HandPlace> TutorialPopUp::HandPlaces(const Rect& targ
 std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Kept& kept) const {
     std::optional<HandPlace> best;
     for (const HandPlace& way : handPlaces_) {
-        float covered = way.Covered;
+        Weight covered = way.Covered;
         for (const auto& [bubble, share] : kept) {
+            if (!ui::Meet(way.Place, bubble)) continue;
             const Rect overlap = way.Place.Intersection(bubble);
-            if (!overlap.IsEmpty()) covered += share * kTappableWeight * overlap.Width() * overlap.Height();
+            covered.Counts += share * kTappableWeight * overlap.Width() * overlap.Height();
         }
         if (!best || covered < best->Covered) best = HandPlace{way.Tip, way.Turn, way.Place, covered};
     }
@@ -391,16 +518,10 @@ std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Kept& ke
 }
 
 TutorialPopUp::Kept TutorialPopUp::OwnWords(Vector2 shift) const {
-    Kept kept{{InfoText->Area().ScreenRect(), 1.0f}};
-    if (Speaker->IsActive()) kept.emplace_back(ui::Rectangle::Of(*Speaker).ScreenRect(), 1.0f);
+    Kept kept{{{InfoText->Area().ScreenRect(), 1.0f}, {}}};
+    if (Speaker->IsActive()) kept[1] = {ui::Rectangle::Of(*Speaker).ScreenRect(), 1.0f};
     for (auto& [place, share] : kept) place = Rect::At(place.Min + shift, place.Size());
     return kept;
-}
-
-void TutorialPopUp::PointHand(const Rect& target, const Rect& shown) const {
-    const Rect body = MainPanel->ScreenRect();
-    const std::optional<float> tail = TailAt(Placed, target, body);
-    PutHand(HandBeside({{body, 1.0f}, {TailPlace(Placed, tail.value_or(0), shown, body), kTailShare}}), target, shown);
 }
 
 void TutorialPopUp::PutHand(const std::optional<HandPlace>& hand, const Rect& target, const Rect& shown) const {

@@ -37,12 +37,12 @@ TEST_F(HintBubble, StandsBesideItsTargetOnTheScreenAndPointsAtIt) {
         bool ForceBelow;
         TutorialPopUp::Side Side;
     } cases[] = {
-        {ui::kCentre, kNarrow, false, Right},
+        {ui::kCentre, kNarrow, false, Above},
         {ui::kCentre, kNarrow, true, Below},
         {ui::kMiddleLeft, kNarrow, true, Below},
-        {ui::kTopLeft, kNarrow, false, Right},
-        {ui::kTopRight, kNarrow, false, Left},
-        {ui::kBottomRight, kNarrow, false, Left},
+        {ui::kTopLeft, kNarrow, false, Below},
+        {ui::kTopRight, kNarrow, false, Below},
+        {ui::kBottomRight, kNarrow, false, Above},
         {ui::kCentre, kWiderThanTheScreen, false, Above},
         {ui::kTop, kWiderThanTheScreen, false, Below},
     };
