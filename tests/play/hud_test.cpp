@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "base/constants.h"
@@ -5,6 +7,7 @@
 #include "engine/input/selectable.h"
 #include "engine/platform/links.h"
 #include "engine/platform/local_settings.h"
+#include "engine/platform/screen.h"
 #include "engine/render/components/camera.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/pointer/hit_test.h"
@@ -188,6 +191,38 @@ TEST_F(HudLayouts, TurningUprightHalvesTheMapAndOpensAFilledWorkshop) {
     player.Turn();
     EXPECT_EQ(Camera::Main()->Viewport, (Rect{{0, 0}, {1, 1}}));
     EXPECT_TRUE(player.Sees("Cottage", "BuilderPanel"));
+}
+
+/// The button of an open panel fades its icon, wherever the panel it opened does not hide it: the quests' and the
+/// shop's in both layouts, the workshop's on its side and the builder's upright, where the workshop is the lower
+/// panel that another gives way to.
+TEST_F(HudLayouts, TheButtonOfAnOpenPanelFadesItsIcon) {
+    EnterTown();
+    const auto iconAlpha = [](std::string_view button) -> std::optional<float> {
+        for (const test::Mark& mark : test::ShownMarks()) {
+            for (const SceneObject* icon : test::ObjectsAt(fmt::format("Buttons/{}/Icon", button))) {
+                if (&mark.Graphic->Object() == icon) return mark.Alpha;
+            }
+        }
+        return std::nullopt;
+    };
+    int seen = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool landscape = Screen::Width() > Screen::Height();
+        for (const std::string_view button : {"Quests", "Shop", landscape ? "Crafting" : "Build"}) {
+            EXPECT_THAT(iconAlpha(button), testing::Optional(testing::FloatEq(1))) << button << " before it opens";
+            player.Tap(fmt::format("Buttons/{}", button));
+            player.Wait(0.5f);
+            if (const std::optional<float> alpha = iconAlpha(button)) {
+                EXPECT_FLOAT_EQ(*alpha, 0.5f) << button << " while its panel is open";
+                ++seen;
+            }
+            UiManager::Instance()->CloseAll(GamePanel::None);
+            player.Wait(0.5f);
+        }
+        player.Turn();
+    }
+    EXPECT_GT(seen, 0) << "every panel hid the button that opened it";
 }
 
 /// A tap that lands on the word under the Ranks button, which hangs below its face, or just inside the button's edge

@@ -6,7 +6,7 @@ namespace tavo::ui {
 
 bool FadeGroup::AllowsInteraction(const SceneObject& object) {
     const auto* group = GetEnabled<FadeGroup>(object);
-    if (group && !group->Interactable) return false;
+    if ((group && !group->Interactable) || GetEnabled<Veil>(object)) return false;
     return !object.Parent() || AllowsInteraction(*object.Parent());
 }
 

@@ -11,8 +11,12 @@ public:
     bool Interactable = true;   ///< False disables the controls; they still stop touches.
     bool BlocksTouches = true;  ///< False lets touches through to what lies behind. Alpha has no say in this.
 
-    /// Whether no group at or above `object` disables its controls.
+    /// Whether no group or veil at or above `object` disables its controls.
     static bool AllowsInteraction(const SceneObject& object);
 };
+
+/// While enabled, hides everything at and below its object and lets touches through, whatever its groups say: for what
+/// gives way to something in front of it, apart from the look that its groups give it.
+class Veil : public Component {};
 
 }  // namespace tavo::ui

@@ -15,7 +15,10 @@ namespace tavo::ui {
 namespace {
 
 Showing FadedBy(const SceneObject& object, Showing showing) {
-    if (const auto* group = GetEnabled<FadeGroup>(object)) {
+    if (GetEnabled<Veil>(object)) {
+        showing.Alpha = 0;
+        showing.BlocksTouches = false;
+    } else if (const auto* group = GetEnabled<FadeGroup>(object)) {
         showing.Alpha *= Clamp01(group->Alpha);
         showing.BlocksTouches = showing.BlocksTouches && group->BlocksTouches;
     }

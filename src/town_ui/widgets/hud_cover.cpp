@@ -100,23 +100,14 @@ bool GivesWayToPanels::Changed() {
 }
 
 void GivesWayToPanels::Judge() {
-    givenWay_.clear();
     ForEachControl([this](SceneObject& control) {
         // A control that is hidden now is judged when it shows, unless no cover is left to hide it.
-        if (control.IsActive() || dialogs_.empty())
-            givenWay_.push_back({control.GetOrAdd<ui::FadeGroup>(), IsCut(control, dialogs_)});
+        if (control.IsActive() || dialogs_.empty()) control.GetOrAdd<ui::Veil>().SetEnabled(IsCut(control, dialogs_));
     });
 }
 
 void GivesWayToPanels::OnAfterFrame() {
     if (Changed()) Judge();
-    // Set in every frame, since the panel switcher fades a button through the first group on it, which is this one.
-    for (const auto& [group, cut] : givenWay_) {
-        if (!group) continue;
-        group->Alpha = cut ? 0 : 1;
-        group->BlocksTouches = !cut;
-        group->Interactable = !cut;
-    }
 }
 
 }  // namespace tavo

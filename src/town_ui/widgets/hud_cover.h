@@ -9,7 +9,6 @@
 namespace tavo {
 
 namespace ui {
-class FadeGroup;
 class Rectangle;
 }  // namespace ui
 
@@ -30,7 +29,8 @@ public:
     static void OpenDialogs(std::vector<Rect>& dialogs);
 };
 
-/// On the HUD's buttons: hides each one that an open HudCover covers in part, and lets touches through it. It judges
+/// On the HUD's buttons: veils each one that an open HudCover covers in part, apart from the fade that shows a button's
+/// panel open, and lets touches through it. It judges
 /// them again only when a cover opens, closes or moves, when a control shows, hides or moves, or when the screen
 /// changes; a frame in which none of that happens costs a few comparisons, and allocates nothing.
 class GivesWayToPanels : public Component {
@@ -46,18 +46,12 @@ private:
     bool Changed();
     void Judge();
 
-    struct GivenWay {
-        Ref<ui::FadeGroup> Group;  ///< On the control.
-        bool Cut = false;
-    };
-
     bool judged_ = false;
     Vector2 screen_{0};
     std::vector<Rect> dialogs_;
     std::vector<Rect> seenDialogs_;
     std::vector<Rect> controls_;  ///< Where each control was; empty when it was hidden.
     std::vector<Rect> seenControls_;
-    std::vector<GivenWay> givenWay_;  ///< What the last judgement found of each control.
 };
 
 }  // namespace tavo
