@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -18,27 +19,23 @@ constexpr int kBarrelId = 9;
 constexpr int kMarketLevel = 4;
 constexpr float kLongestHintSeconds = 4.5f;
 
-/// The slowest search for a bubble's place while it is set; one at a time.
+/// The slowest of the searches for a bubble's place in the engines that it listens to.
 class SlowestSearch {
 public:
-    SlowestSearch() {
-        slowest_ = 0;
-        searches_ = 0;
-        TutorialPopUp::Searched = [](double seconds) {
+    /// In the engine that runs now, which starts without a listener: call it once the game has started.
+    void Listen() {
+        TutorialPopUp::Searched() = [this](double seconds) {
             slowest_ = std::max(slowest_, seconds);
             ++searches_;
         };
     }
-    SlowestSearch(const SlowestSearch&) = delete;
-    SlowestSearch& operator=(const SlowestSearch&) = delete;
-    ~SlowestSearch() { TutorialPopUp::Searched = nullptr; }
 
-    static double Milliseconds() { return 1000 * slowest_; }
-    static int Searches() { return searches_; }
+    double Milliseconds() const { return 1000 * slowest_; }
+    int Searches() const { return searches_; }
 
 private:
-    static inline double slowest_ = 0;
-    static inline int searches_ = 0;
+    double slowest_ = 0;
+    int searches_ = 0;
 };
 
 TutorialPopUp& Showing(std::string_view text) {
@@ -66,8 +63,8 @@ void ReadAndWait(test::GameRig& game, std::string_view text) {
     game.player.WaitUntil([] { return FindComponents<TutorialPopUp>().empty(); }, kLongestHintSeconds);
 }
 
-void Walkthrough(test::GameRig& game) {
-    game.EnterTown();
+void Walkthrough(test::GameRig& game, const std::function<void()>& listen) {
+    game.EnterTown(listen);
     const TutorialPopUp& welcome = Read(game, "Welcome, Sire");
     game.player.TapAt(welcome.DismissButon->Area().ScreenRect().Centre());
     for (const std::string_view step : {"our available quests", "Select this item", "go ahead and craft it",
@@ -77,8 +74,11 @@ void Walkthrough(test::GameRig& game) {
     game.player.Wait(0.5f);
 }
 
-void ProfileAndRecipe(test::GameRig& game) {
-    game.EnterTown([] { LocalSettings::SetInt("QuestTutorialIndex", 1); });
+void ProfileAndRecipe(test::GameRig& game, const std::function<void()>& listen) {
+    game.EnterTown([&listen] {
+        listen();
+        LocalSettings::SetInt("QuestTutorialIndex", 1);
+    });
     game.Prepare([](server::Player& saved) { server::SetLevel(saved, 3); });
     Follow(game, "edit your profile");
     Read(game, "change your name");
@@ -90,9 +90,10 @@ void ProfileAndRecipe(test::GameRig& game) {
     ReadAndWait(game, "blueprints of another");
 }
 
-void Features(test::GameRig& game) {
+void Features(test::GameRig& game, const std::function<void()>& listen) {
     game.Prepare([](server::Player& saved) { server::SetLevel(saved, kMarketLevel - 1); });
-    game.EnterTown([] {
+    game.EnterTown([&listen] {
+        listen();
         LocalSettings::SetInt("QuestTutorialIndex", 1);
         LocalSettings::SetInt("AvatarTutorial", 2);
     });
@@ -117,20 +118,20 @@ void Features(test::GameRig& game) {
 
 // Each search for a bubble's place, with or without a target, runs within a frame; the slowest counts.
 const Figure kHintSearch("hint_search_ms", AtMost(1), [] {
-    const SlowestSearch timing;
+    SlowestSearch timing;
     for (const Vector2Int size : test::kScreenSizes) {
         for (const auto play : {&Walkthrough, &ProfileAndRecipe, &Features}) {
             test::GameRig game;
             game.options.Size = size;
             game.showsTutorial = true;
-            const int before = SlowestSearch::Searches();
-            play(game);
-            if (SlowestSearch::Searches() == before) {
+            const int before = timing.Searches();
+            play(game, [&timing] { timing.Listen(); });
+            if (timing.Searches() == before) {
                 throw std::runtime_error(fmt::format("No bubble searched at {}x{}", size.x, size.y));
             }
         }
     }
-    return SlowestSearch::Milliseconds();
+    return timing.Milliseconds();
 });
 
 }  // namespace

@@ -626,12 +626,11 @@ TEST_P(HintPlacement, TheHintsOfTheFeaturesLeaveWhatTheyExplainInSight) {
     const Rect tabs = widgets.BuildingFilters.front()->Area().ScreenRect();
     const Vector2 from = widgets.BuildingsListView->Area().ScreenRect().Centre();
     // While the list glides, the bubble follows at its stand; it looks for a better one once the list rests.
-    static int searches = 0;
-    searches = 0;
-    TutorialPopUp::Searched = [](double) { ++searches; };
+    int searches = 0;
+    TutorialPopUp::Searched() = [&searches](double) { ++searches; };
     player.Drag(from, from + Vector2(0, tabs.Centre().y - building->Target->ScreenRect().Centre().y));
     player.Wait(0.2f);
-    TutorialPopUp::Searched = nullptr;
+    TutorialPopUp::Searched() = nullptr;
     EXPECT_TRUE(searches >= 1 && searches <= 2) << "The bubble searched " << searches << " times as the list slid";
     player.Screenshot(fmt::format("hint_builder_slid_{}", SizeName()));
     ASSERT_TRUE(building && building->Target);

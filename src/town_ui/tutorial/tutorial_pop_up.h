@@ -70,8 +70,8 @@ public:
     void OnQuit() override { OnDisappear.Clear(); }
     void OnDestroy() override;
 
-    /// Told how long each search for the bubble's place took, in seconds; none in play. For measuring.
-    static inline void (*Searched)(double seconds) = nullptr;
+    /// Told how long each search for a bubble's place took, in seconds; unset in play. For measuring, per engine.
+    static std::function<void(double seconds)>& Searched();
 
 private:
     void FollowTarget();

@@ -69,13 +69,13 @@ int GivenLines(std::string_view text) {
 class SearchTimer {
 public:
     SearchTimer() {
-        if (TutorialPopUp::Searched) start_ = std::chrono::steady_clock::now();
+        if (TutorialPopUp::Searched()) start_ = std::chrono::steady_clock::now();
     }
     SearchTimer(const SearchTimer&) = delete;
     SearchTimer& operator=(const SearchTimer&) = delete;
     ~SearchTimer() {
-        if (!TutorialPopUp::Searched) return;
-        TutorialPopUp::Searched(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+        if (!TutorialPopUp::Searched()) return;
+        TutorialPopUp::Searched()(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
     }
 
 private:
@@ -145,6 +145,10 @@ TutorialPopUp::Weight& TutorialPopUp::Weight::operator+=(const Weight& other) {
 
 bool TutorialPopUp::Weight::operator<(const Weight& other) const {
     return Counts < other.Counts || (Counts == other.Counts && Rest < other.Rest);
+}
+
+std::function<void(double seconds)>& TutorialPopUp::Searched() {
+    return EngineState<std::function<void(double)>>();
 }
 
 Rect TutorialPopUp::ShownArea(const ui::Rectangle& widget) {
