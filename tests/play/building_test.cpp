@@ -420,24 +420,11 @@ TEST_F(BuildingPanels, TheBuilderFitsEveryScreen) {
 
 // The card opens over the Build panel, and its close button stands clear of the panel's. Upright the builder has none.
 TEST_F(BuildingPanels, TheInfoCardStandsItsCloseButtonApartFromTheBuilders) {
-    constexpr float kApartDp = 8;
     player.Tap("Buttons/Build");
     player.Tap("Building/InfoButton");
-    int sizes = 0;
-    for (const Vector2Int size : test::kScreenSizes) {
-        if (size.x < size.y) continue;
-        ++sizes;
-        player.Resize(size.x, size.y);
-        player.Wait(0.3f);
-        const Rect card = test::ShownRectAt("BuildInfoPanel/MainPanel/Close");
-        const Rect builder = test::ShownRectAt("BuilderPanel/PopUp/Close");
-        ASSERT_FALSE(card.IsEmpty() || builder.IsEmpty()) << size.x << "x" << size.y;
-        EXPECT_GE(test::GapBetween(card, builder), kApartDp)
-            << size.x << "x" << size.y << ": the card's close button at " << test::Describe(card)
-            << ", the builder's at " << test::Describe(builder);
-        player.Screenshot(fmt::format("card_closes_{}x{}", size.x, size.y));
-    }
-    EXPECT_EQ(sizes, 4);
+    EXPECT_EQ(
+        player.ExpectClosesApartAtEachSize("BuildInfoPanel/MainPanel/Close", "BuilderPanel/PopUp/Close", "card_closes"),
+        4);
     player.Resize(1280, 720);
 }
 

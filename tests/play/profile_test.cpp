@@ -234,25 +234,11 @@ TEST_P(Profile, EveryPanelFitsTheScreen) {
 
 /// The chooser opens over the profile, and its close button stands clear of the profile's.
 TEST_P(Profile, TheAvatarChooserStandsItsCloseButtonApartFromTheProfiles) {
-    constexpr float kApartDp = 8;
     EnterTown();
     player.Tap("Player/Profile");
     OpenAvatars();
-    int sizes = 0;
-    for (const Vector2Int size : test::kScreenSizes) {
-        if ((size.x < size.y) != IsUpright()) continue;
-        ++sizes;
-        player.Resize(size.x, size.y);
-        player.Wait(0.3f);
-        const Rect chooser = test::ShownRectAt("AvatarSelection/Close");
-        const Rect profile = test::ShownRectAt("ProfilePanel/Close");
-        ASSERT_FALSE(chooser.IsEmpty() || profile.IsEmpty()) << size.x << "x" << size.y;
-        EXPECT_GE(test::GapBetween(chooser, profile), kApartDp)
-            << size.x << "x" << size.y << ": the chooser's close button at " << test::Describe(chooser)
-            << ", the profile's at " << test::Describe(profile);
-        player.Screenshot(fmt::format("avatar_closes_{}x{}", size.x, size.y));
-    }
-    EXPECT_EQ(sizes, IsUpright() ? 2 : 4);
+    EXPECT_EQ(player.ExpectClosesApartAtEachSize("AvatarSelection/Close", "ProfilePanel/Close", "avatar_closes"),
+              IsUpright() ? 2 : 4);
 }
 
 TAVO_PLAY_EITHER_WAY_UP(Profile);

@@ -236,6 +236,29 @@ void Player::ScreenshotAllSizes(std::string_view name) {
     Resize(original.x, original.y);
 }
 
+int Player::ExpectClosesApartAtEachSize(std::string_view front, std::string_view back, std::string_view name) {
+    constexpr float kApartDp = 8;
+    const bool upright = Screen::Width() < Screen::Height();
+    int sizes = 0;
+    for (const Vector2Int size : kScreenSizes) {
+        if ((size.x < size.y) != upright) continue;
+        ++sizes;
+        Resize(size.x, size.y);
+        Wait(0.3f);
+        const std::string at = fmt::format("{}x{}", size.x, size.y);
+        const Rect frontClose = ShownRectAt(front);
+        const Rect backClose = ShownRectAt(back);
+        if (frontClose.IsEmpty() || backClose.IsEmpty()) {
+            ADD_FAILURE() << at << ": a close button does not show";
+            continue;
+        }
+        EXPECT_GE(GapBetween(frontClose, backClose), kApartDp)
+            << at << ": " << front << " at " << Describe(frontClose) << ", " << back << " at " << Describe(backClose);
+        Screenshot(fmt::format("{}_{}", name, at));
+    }
+    return sizes;
+}
+
 bool Player::StepUntil(const std::function<bool()>& condition, float seconds) {
     // Frames run far faster than a server or a worker answers, so the longer the wait, the more they are slowed.
     constexpr std::chrono::duration<double> kLongestPause(kFrameSeconds / 2);

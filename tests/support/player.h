@@ -79,6 +79,10 @@ public:
     void Screenshot(std::string_view name) const;
     /// Audits the layout at each of the screen sizes that the interface is made for, taking a screenshot of each.
     void ScreenshotAllSizes(std::string_view name);
+    /// At each of the screen sizes held the way the screen is now, that the close buttons at `front` and `back`, of a
+    /// panel and of the one it opened over, stand at least 8 dp apart; with a screenshot of each. Returns how many
+    /// sizes it checked.
+    int ExpectClosesApartAtEachSize(std::string_view front, std::string_view back, std::string_view name);
 
 private:
     using Candidates = std::function<std::vector<SceneObject*>()>;
