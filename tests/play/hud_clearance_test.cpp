@@ -376,7 +376,7 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
     // panel, where the rewards are won, over it.
     for (const std::string_view screen : {"town", "orders", "quests"}) {
         if (screen == "orders") {
-            player.Resize(kScreenSizes[4].x, kScreenSizes[4].y);
+            player.Resize(720, 1280);
             player.ScrollToText("Craftables", "Tier 1");
             player.TapText("Tier 1", "Craftables");
             player.TapText("Plank", "Craftables");

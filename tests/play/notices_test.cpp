@@ -115,7 +115,7 @@ TEST_F(Notices, TheNewsLeavesTheGainsTheirBandUpright) {
             << size.x << "x" << size.y << ": the news's room " << test::Describe(room) << ", the counters "
             << test::Describe(counters);
     }
-    EXPECT_EQ(sizes, 2);
+    EXPECT_EQ(sizes, test::SizesHeld(true));
     player.Resize(1280, 720);
 }
 

@@ -168,7 +168,7 @@ TEST_P(Overflow, TheAmountListOpensOnTheScreenClearOfTheTitleWithWholeOptions) {
             EXPECT_GT(shown, 0) << size;
         }
     });
-    EXPECT_EQ(sizes, IsUpright() ? 2 : 4);
+    EXPECT_EQ(sizes, test::SizesHeld(IsUpright()));
 }
 
 TEST_P(Overflow, TheEmptySheetAndOrderBookShowTheirPictureAndWordsWhole) {
@@ -433,7 +433,7 @@ TEST_P(Overflow, TheCraftablesOpenAndComeToRestOnWholeRows) {
         for (const char* tier : kTiers) player.TapText(tier, "Craftables");
     });
     // Upright, the workshop that was opened on its side stays closed; on its side, the upright one shows by itself.
-    EXPECT_EQ(sizes, IsUpright() ? 2 : 6);
+    EXPECT_EQ(sizes, IsUpright() ? test::SizesHeld(true) : std::ssize(test::kScreenSizes));
 }
 
 /// What a player sees of a recipe tree: the picture of each cell with its amount, in screen pixels.
@@ -545,7 +545,7 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
                 }
             }
         });
-        EXPECT_EQ(sizes, IsUpright() ? 2 : 6) << UiManager::Instance()->GetCraftableName(id);
+        EXPECT_EQ(sizes, IsUpright() ? test::SizesHeld(true) : std::ssize(test::kScreenSizes)) << UiManager::Instance()->GetCraftableName(id);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/picture_formats.h"
 #include "scenes/kit/kit.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace tavo::test {
@@ -94,10 +95,11 @@ TEST_F(ThePlayer, AuditsTheLayoutAtEverySize) {
         const testing::ScopedFakeTestPartResultReporter reporter(&faults);
         player.ScreenshotAllSizes("player-audit");
     }
-    // Upright, both phones are too narrow for it.
-    ASSERT_EQ(faults.size(), 2);
+    // Upright, every screen is too narrow for it, and on its side none is.
+    ASSERT_EQ(faults.size(), test::SizesHeld(true));
     EXPECT_THAT(faults.GetTestPartResult(0).message(), HasSubstr("720x1280"));
     EXPECT_THAT(faults.GetTestPartResult(1).message(), HasSubstr("1080x2400"));
+    EXPECT_THAT(faults.GetTestPartResult(2).message(), HasSubstr("768x1024"));
 }
 
 TEST_F(ThePlayer, WritesAScreenshotToTheFolderThatTheEnvironmentNames) {

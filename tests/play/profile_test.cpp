@@ -238,7 +238,7 @@ TEST_P(Profile, TheAvatarChooserStandsItsCloseButtonApartFromTheProfiles) {
     player.Tap("Player/Profile");
     OpenAvatars();
     EXPECT_EQ(player.ExpectClosesApartAtEachSize("AvatarSelection/Close", "ProfilePanel/Close", "avatar_closes"),
-              IsUpright() ? 2 : 4);
+              test::SizesHeld(IsUpright()));
 }
 
 TAVO_PLAY_EITHER_WAY_UP(Profile);
