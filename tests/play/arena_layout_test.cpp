@@ -197,8 +197,10 @@ TEST_F(ArenaLayout, EachTreeShowsWhyASkillCannotBeLearnedAndWrapsNoSeriesBeforeA
             const SkillsUIManager& skills = *FindComponent<SkillsUIManager>();
             const ui::Text& text = *skills.InfoPanelSkillDescription;
             const auto& scroll = *text.Object().Parent()->Parent()->Parent()->Get<ui::ScrollView>();
-            const SceneObject& panel = *test::ObjectsAt("InfoPanel").front();
-            const SceneObject& learn = *test::ObjectsAt("InfoPanel/Learn").front();
+            // The skill's own, held before the first skill is tapped: a search by name would find whichever panel of
+            // that name shows at the time.
+            const SceneObject& panel = *skills.InfoPanel;
+            const SceneObject& learn = skills.LearnSkillButton->Object();
             int reasons = 0;
             for (const FamilyPlan& family : SkillTreePlans()) {
                 for (const ClassPlan& plan : family.Classes) {
@@ -229,8 +231,8 @@ TEST_F(ArenaLayout, EachTreeShowsWhyASkillCannotBeLearnedAndWrapsNoSeriesBeforeA
                         const Rect said = besides->Area().LocalToScreen(besides->TextRect());
                         EXPECT_THAT(besides->PlainText(), testing::StartsWith("Requires"));
                         EXPECT_THAT(text.PlainText(), testing::EndsWith(besides->PlainText()));
-                        EXPECT_TRUE(ui::Inside(said, test::ShownRect(panel)) && !ui::Meet(said, view) &&
-                                    !ui::Meet(said, test::ShownRect(learn)))
+                        EXPECT_TRUE(ui::Inside(said, panel.Get<ui::Rectangle>()->ScreenRect()) &&
+                                    !ui::Meet(said, view) && !ui::Meet(said, test::ShownRect(learn)))
                             << Describe(said) << " beside " << Describe(test::ShownRect(learn));
                     }
                     player.Screenshot(fmt::format("layout_skills_{}-{}", NameOf(plan.Class), Screen::WindowSize().x));
