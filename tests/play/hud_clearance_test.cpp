@@ -370,6 +370,7 @@ TEST_F(HudClearance, GainsRiseClearOfWhatTheTownShows) {
         {"quests-1280x720", {"QuestPanel/PopUp/Title/Text", "QuestPanel/PopUp/Close"}},
         {"quests-2400x1080", {"QuestPanel/PopUp/Close"}},
         {"quests-1024x768", {"QuestPanel/PopUp/Title/Text"}},
+        {"quests-1280x800", {"QuestPanel/PopUp/Title/Text", "QuestPanel/PopUp/Close"}},
         {"quests-1366x768", {"QuestPanel/PopUp/Title/Text", "QuestPanel/PopUp/Close"}},
     };
     // Upright the workshop lies right above the counters: with nothing in its queue, then with orders; then the quests
