@@ -424,7 +424,7 @@ TEST_F(BuildingPanels, TheInfoCardStandsItsCloseButtonApartFromTheBuilders) {
     player.Tap("Building/InfoButton");
     EXPECT_EQ(
         player.ExpectClosesApartAtEachSize("BuildInfoPanel/MainPanel/Close", "BuilderPanel/PopUp/Close", "card_closes"),
-        4);
+        test::SizesHeld(false));
     player.Resize(1280, 720);
 }
 

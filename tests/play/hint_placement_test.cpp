@@ -248,6 +248,8 @@ protected:
     /// the target shows in sight, and covers the least it can; every other hint at every size covers nothing.
     static constexpr glm::ivec2 kWide{1280, 720}, kWidest{2400, 1080}, kSquare{1024, 768}, kSixteenTen{1280, 800},
         kLaptop{1366, 768}, kUpright{720, 1280}, kTall{1080, 2400};
+    /// The squarest window upright shows the screen of kUpright, with bars beside it.
+    static constexpr glm::ivec2 kTablet{768, 1024};
     static inline const std::vector<NothingFree> kNothingFree{
         // The walkthrough. Its bubbles keep their given lines and stand by their targets, over the dimmed panels.
         {"go ahead and craft it",
@@ -279,7 +281,7 @@ protected:
           "CraftingNotify"},
          "the narrow board leaves it the dimmed bars and the orders' head above the root"},
         {"the craft window",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Bubble,
          {"ShortBlueprints", "CraftingNotify", "Your orders appear"},
          "upright the orders lie below the board and the tiers above it: it stands over the dimmed orders"},
@@ -300,18 +302,18 @@ protected:
          {"Amount", "Plank", "x1", "Details/Name"},
          "as at 1280x720"},
         {"our available quests",
-         {kUpright, kTall},
+         {kUpright, kTablet, kTall},
          Cover::Hand,
          {"50/200"},
          "the HUD's buttons stand either side of the quests button and the bubble above it: from below, the hand "
          "touches the dimmed stone bar"},
         {"Select this item",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Bubble,
          {"50 xp"},
          "right of the item, over the order's empty slots, it touches the dimmed reward below them"},
         {"Select this item",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Hand,
          {"Quests"},
          "the bubble takes the item's right and the order's banner its left: from above, the hand's cuff touches the "
@@ -340,13 +342,13 @@ protected:
          {"24", "50", "60"},
          "below the avatar it lies over the dimmed resource bars"},
         {"edit your profile",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Bubble,
          {"0/700", "24", "3", "4", "50", "60"},
          "right of the avatar it lies over the dimmed level, experience and resource bars, which stand beside it "
          "upright"},
         {"edit your profile",
-         {kWide, kWidest, kSixteenTen, kLaptop, kUpright, kTall},
+         {kWide, kWidest, kSixteenTen, kLaptop, kUpright, kTablet, kTall},
          Cover::Hand,
          {"60"},
          "the bubble takes one side of the avatar and the screen's edges two more: the hand points from the "
@@ -358,7 +360,7 @@ protected:
          "above the name is the avatar's pencil, the other hint's target, and below it the level: right of it the "
          "bubble lies over the figures' rows"},
         {"change your name",
-         {kUpright, kTall},
+         {kUpright, kTablet, kTall},
          Cover::Bubble,
          {"Land"},
          "below the name it touches the figures' first row"},
@@ -374,7 +376,7 @@ protected:
          "above the picture, at the screen's margin, it touches the end of the title's ribbon: the picture's other "
          "sides have the name, the other hint's target, and the figures"},
         {"change your avatar",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Bubble,
          {"Guest-", "Level: 3", "EditName"},
          "no room above the picture within the margin: below it the bubble lies over the name"},
@@ -385,7 +387,7 @@ protected:
          {"Barrel", "Nothing is being made.", "ShortBlueprints"},
          "the tier list, the recipe and the orders fill the room"},
         {"blueprints of another",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Bubble,
          {"00:09", "Craftables", "ShortBlueprints", "Your orders appear"},
          "the tier list, the recipe and the orders fill the room"},
@@ -400,7 +402,7 @@ protected:
          {"Build", "Buildings/Viewport", "Filters/"},
          "the button sits below the tabs and beside the next card, each of which can be tapped"},
         {"By clicking the info button",
-         {kUpright, kTall},
+         {kUpright, kTablet, kTall},
          Cover::Bubble,
          {"Build", "Craft", "Market", "Quests", "Buildings/Viewport", "Filters/", "Buttons/"},
          "upright the cards fill the panel, with the tabs and the HUD's buttons above it"},
@@ -410,7 +412,7 @@ protected:
          {"Nothing is being made."},
          "the bell stands among the resource bars, the orders and the recipe"},
         {"ANY of the resources",
-         {kUpright},
+         {kUpright, kTablet},
          Cover::Bubble,
          {"Open a tier and choose"},
          "the bell stands among the resource bars, the orders and the recipe"},

@@ -14,19 +14,27 @@ namespace {
 
 constexpr float kShortSideDp = 400;
 constexpr float kDpPerInch = 160;
-/// A nearly square window still needs a screen that is clearly wide, or clearly tall.
-constexpr float kSquarestLetterbox = 0.75f;
+/// The squarest screens that the game is laid out for, short side over long: a tablet on its side and a phone upright.
+/// A squarer window shows the screen with bars beside it.
+constexpr float kSquarestWide = 0.75f;
+constexpr float kSquarestUpright = 0.5625f;
 
 bool IsWide(ScreenOrientation orientation) {
     return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
 }
 
-/// The largest screen inside `window` that is turned the other way.
-glm::ivec2 Letterboxed(glm::ivec2 window) {
+/// The largest screen inside `window` that is `wide` or upright and no squarer than it is laid out for. Turned the
+/// other way from the window, it takes the window's shape turned, as far as that allows.
+glm::ivec2 Framed(glm::ivec2 window, bool wide) {
+    const float squarest = wide ? kSquarestWide : kSquarestUpright;
     const auto shortSide = static_cast<float>(std::min(window.x, window.y));
-    const float ratio = std::min(shortSide / static_cast<float>(std::max(window.x, window.y)), kSquarestLetterbox);
-    const int across = std::max(1, static_cast<int>(std::lround(shortSide * ratio)));
-    return window.x > window.y ? glm::ivec2(across, window.y) : glm::ivec2(window.x, across);
+    const auto longSide = static_cast<float>(std::max(window.x, window.y));
+    const float ratio = std::min(shortSide / longSide, squarest);
+    const bool turned = wide != (window.x > window.y);
+    const float along = turned ? shortSide : longSide;
+    const int across = std::max(1, static_cast<int>(std::lround(along * ratio)));
+    const int length = static_cast<int>(along);
+    return wide ? glm::ivec2(length, across) : glm::ivec2(across, length);
 }
 
 struct ScreenState {
@@ -95,7 +103,7 @@ struct ScreenState {
         TurnWindowIfNeeded();
         // A window that turned at once has a shape of its own to choose by.
         Current = Choose();
-        const glm::ivec2 pixels = IsWide(Current) == IsWindowWide() ? Window : Letterboxed(Window);
+        const glm::ivec2 pixels = Framed(Window, IsWide(Current));
         if (std::exchange(Pixels, pixels) != pixels) Resized();
     }
 };

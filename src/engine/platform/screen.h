@@ -14,7 +14,8 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 
 // The part of the window that the game draws in, seen as a phone's screen. The window's shape says how the phone is
 // held. A screen that may not turn that way turns the window instead, as a phone's screen turns, and turns it back
-// once it may; where the window cannot turn, the screen is letterboxed. Works with no window: 1280 x 720 at first.
+// once it may; where the window cannot turn, the screen is letterboxed. Nor is a screen squarer than a tablet on its
+// side or a phone upright: in a squarer window it has bars beside it. Works with no window: 1280 x 720 at first.
 namespace tavo::Screen {
 
 /// Asks the window to take the size `pixels`; answers whether it will. A window that will reports its new size

@@ -26,6 +26,24 @@ TEST_F(ScreenShape, FollowsTheWindowUnlessHeldInLandscape) {
     EXPECT_EQ(resizes, 3);
 }
 
+TEST_F(ScreenShape, IsNeverSquarerThanATabletOnItsSideOrAPhoneUpright) {
+    struct Case {
+        glm::ivec2 Window;
+        Rect Shown;
+    };
+    for (const auto& [window, shown] : {
+             Case{{1024, 768}, Rect::At({0, 0}, {1024, 768})},
+             Case{{1280, 1024}, Rect::At({0, 32}, {1280, 960})},
+             Case{{720, 1280}, Rect::At({0, 0}, {720, 1280})},
+             Case{{768, 1024}, Rect::At({96, 0}, {576, 1024})},
+             Case{{1000, 1000}, Rect::At({218, 0}, {563, 1000})},
+         }) {
+        Screen::SetWindowSize(window);
+        EXPECT_EQ(Screen::Viewport(), shown) << window.x << "x" << window.y;
+        EXPECT_EQ(Screen::PixelsPerDp(), shown.Width() < shown.Height() ? shown.Width() / 400 : shown.Height() / 400);
+    }
+}
+
 /// As a scene that holds the screen in landscape asks, and as it lets go.
 void HoldInLandscape(bool held) {
     Screen::AllowAutoRotation(ScreenOrientation::Portrait, !held);

@@ -18,9 +18,9 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAsItTurns) {
     EXPECT_THAT(PlaceOf(page), ElementsAre(10, 40, 760, 340));
     EXPECT_THAT(PlaceOf(corner), ElementsAre(715, 345, 50, 30));
 
-    Screen::SetWindowSize({1200, 1800});
-    EXPECT_THAT(PlaceOf(page), ElementsAre(10, 40, 360, 540));
-    EXPECT_THAT(PlaceOf(corner), ElementsAre(315, 545, 50, 30));
+    Screen::SetWindowSize({1200, 2400});
+    EXPECT_THAT(PlaceOf(page), ElementsAre(10, 40, 360, 740));
+    EXPECT_THAT(PlaceOf(corner), ElementsAre(315, 745, 50, 30));
 }
 
 TEST_F(LayoutTest, AMoveOfTheObjectOutlastsResizingAndReparenting) {
