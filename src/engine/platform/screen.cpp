@@ -14,26 +14,26 @@ namespace {
 
 constexpr float kShortSideDp = 400;
 constexpr float kDpPerInch = 160;
-/// The squarest screens that the game is laid out for, short side over long: a tablet on its side and a phone upright.
-/// A squarer window shows the screen with bars beside it.
+/// The squarest screens that the game is laid out for, short side over long: a tablet on its side and a phone upright;
+/// and the longest either way, a phone of 20:9. A window of another shape shows the screen with bars beside it.
 constexpr float kSquarestWide = 0.75f;
 constexpr float kSquarestUpright = 0.5625f;
+constexpr float kLongest = 0.45f;
 
 bool IsWide(ScreenOrientation orientation) {
     return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
 }
 
-/// The largest screen inside `window` that is `wide` or upright and no squarer than it is laid out for. Turned the
-/// other way from the window, it takes the window's shape turned, as far as that allows.
+/// The largest screen inside `window` that is `wide` or upright, of a shape that it is laid out for. Turned the other
+/// way from the window, it takes the window's shape turned, as far as that allows.
 glm::ivec2 Framed(glm::ivec2 window, bool wide) {
-    const float squarest = wide ? kSquarestWide : kSquarestUpright;
     const auto shortSide = static_cast<float>(std::min(window.x, window.y));
     const auto longSide = static_cast<float>(std::max(window.x, window.y));
-    const float ratio = std::min(shortSide / longSide, squarest);
+    const float ratio = std::clamp(shortSide / longSide, kLongest, wide ? kSquarestWide : kSquarestUpright);
     const bool turned = wide != (window.x > window.y);
-    const float along = turned ? shortSide : longSide;
+    const float along = turned ? shortSide : std::min(longSide, shortSide / ratio);
+    const int length = std::max(1, static_cast<int>(std::lround(along)));
     const int across = std::max(1, static_cast<int>(std::lround(along * ratio)));
-    const int length = static_cast<int>(along);
     return wide ? glm::ivec2(length, across) : glm::ivec2(across, length);
 }
 

@@ -15,7 +15,8 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 // The part of the window that the game draws in, seen as a phone's screen. The window's shape says how the phone is
 // held. A screen that may not turn that way turns the window instead, as a phone's screen turns, and turns it back
 // once it may; where the window cannot turn, the screen is letterboxed. Nor is a screen squarer than a tablet on its
-// side or a phone upright: in a squarer window it has bars beside it. Works with no window: 1280 x 720 at first.
+// side or a phone upright, or longer than a phone of 20:9: in a window of another shape it has bars beside it. Works
+// with no window: 1280 x 720 at first.
 namespace tavo::Screen {
 
 /// Asks the window to take the size `pixels`; answers whether it will. A window that will reports its new size

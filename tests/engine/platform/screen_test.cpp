@@ -26,7 +26,7 @@ TEST_F(ScreenShape, FollowsTheWindowUnlessHeldInLandscape) {
     EXPECT_EQ(resizes, 3);
 }
 
-TEST_F(ScreenShape, IsNeverSquarerThanATabletOnItsSideOrAPhoneUpright) {
+TEST_F(ScreenShape, HasTheShapeOfAPhoneOrATablet) {
     struct Case {
         glm::ivec2 Window;
         Rect Shown;
@@ -37,6 +37,9 @@ TEST_F(ScreenShape, IsNeverSquarerThanATabletOnItsSideOrAPhoneUpright) {
              Case{{720, 1280}, Rect::At({0, 0}, {720, 1280})},
              Case{{768, 1024}, Rect::At({96, 0}, {576, 1024})},
              Case{{1000, 1000}, Rect::At({218, 0}, {563, 1000})},
+             Case{{2400, 1080}, Rect::At({0, 0}, {2400, 1080})},
+             Case{{3200, 1080}, Rect::At({400, 0}, {2400, 1080})},
+             Case{{1080, 2520}, Rect::At({0, 60}, {1080, 2400})},
          }) {
         Screen::SetWindowSize(window);
         EXPECT_EQ(Screen::Viewport(), shown) << window.x << "x" << window.y;
