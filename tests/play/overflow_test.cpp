@@ -6,6 +6,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/draw/graphic.h"
+#include "engine/ui/layout/screen_boxes.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text/text.h"
 #include "server/player/preparation.h"
@@ -524,9 +525,9 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
                         << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is not in the view at "
                         << Describe(view);
                 }
-                // The root stands at the top right; a tree larger than its view is cut between cells.
-                EXPECT_FALSE((cell.Picture.Min.x < view.Min.x && cell.Picture.Max.x > view.Min.x) ||
-                             (cell.Picture.Min.y < view.Min.y && cell.Picture.Max.y > view.Min.y))
+                // The root stands at the top right; a tree larger than its view is cut between cells, so that of a
+                // cell it shows all or nothing.
+                EXPECT_FALSE(ui::Meet(cell.Picture, view) && !Inside(cell.Picture, view))
                     << what << ": " << cell.Name << " at " << Describe(cell.Picture) << " is cut by the view at "
                     << Describe(view);
             }
