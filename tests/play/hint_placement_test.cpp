@@ -53,12 +53,17 @@ protected:
     }
 
     /// The margin holds at the screen's sides always, and at its top and bottom unless only a bubble nearer to them
-    /// leaves the target's neighbours in sight. That is the case of the recipe's hint: a component at the foot of the
-    /// tree has the root on its right, the tier list on its left and the other components above it.
+    /// leaves the target's neighbours in sight, or what can be tapped now. That is the case of the recipe's hint: a
+    /// component at the foot of the tree has the root on its right, the tier list on its left and the other components
+    /// above it. And upright of the avatar's: within the margin it would lie over the name's pencil, the other hint's
+    /// target.
     static void ExpectWithinTheMargins(const TutorialPopUp& bubble) {
-        const bool nearTheFoot = bubble.InfoText->GetText().find("blueprints of another") != std::string::npos;
+        const std::string& text = bubble.InfoText->GetText();
+        const bool nearTheFoot = text.find("blueprints of another") != std::string::npos;
+        const bool aboveTheAvatar = text.find("change your avatar") != std::string::npos &&
+                                    (GetParam() == kUpright || GetParam() == kTablet);
         const float margin = bubble.XPadding * Screen::PixelsPerDp() - 0.5f;
-        const float upright = nearTheFoot ? 0 : margin;
+        const float upright = nearTheFoot || aboveTheAvatar ? 0 : margin;
         const Rect room{{margin, upright}, Screen::Size() - Vector2(margin, upright)};
         const Rect body = bubble.MainPanel->ScreenRect();
         EXPECT_EQ(body.Union(room), room)
@@ -378,8 +383,9 @@ protected:
         {"change your avatar",
          {kUpright, kTablet},
          Cover::Bubble,
-         {"Guest-", "Level: 3", "EditName"},
-         "no room above the picture within the margin: below it the bubble lies over the name"},
+         {"Profile", "Title"},
+         "within the margin it fits only below the picture, over the name and its pencil, the other hint's target: "
+         "above it, in the margin, it lies over the title"},
         // The hints of the features.
         {"blueprints of another",
          {kSquare},

@@ -87,6 +87,8 @@ private:
     struct Weight {
         float Counts = 0;
         float Rest = 0;
+        /// The part of Counts that lies over what can be tapped now, or over another bubble.
+        float Tapped = 0;
         Weight& operator+=(const Weight& other);
         bool operator<(const Weight& other) const;
         bool IsNone() const { return Counts == 0 && Rest == 0; }
@@ -95,6 +97,7 @@ private:
         Rect Place;
         float Weight = 0;
         bool Counts = false;
+        bool Tappable = false;
     };
     void PlaceBeside(const Rect& target);
     /// One without a target stands across the middle of the screen, as near its centre as covers least.

@@ -140,6 +140,7 @@ void AddDrawn(const SceneObject& object, Rect& shown) {
 TutorialPopUp::Weight& TutorialPopUp::Weight::operator+=(const Weight& other) {
     Counts += other.Counts;
     Rest += other.Rest;
+    Tapped += other.Tapped;
     return *this;
 }
 
@@ -289,7 +290,8 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
                     const Rect tailPlace = TailPlace(side, *tail, shown, body);
                     Weight covered = Covered(body);
                     Weight tailCovered = Covered(tailPlace);
-                    covered += {kTailShare * tailCovered.Counts, kTailShare * tailCovered.Rest};
+                    covered += {kTailShare * tailCovered.Counts, kTailShare * tailCovered.Rest,
+                                kTailShare * tailCovered.Tapped};
                     if (best && !(covered < best->Covered)) continue;
                     std::optional<HandPlace> hand;
                     if (SetBlocker) {
@@ -314,15 +316,17 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
         // Above the target, or below it where the top has no room or where that covers less.
         const std::optional<Choice> above = bestOn(Side::Above, room);
         const std::optional<Choice> below = bestOn(Side::Below, room);
-        chosen = above && (!below || !(below->Covered < above->Covered)) ? above : below;
+        std::optional<Choice> inRoom = above && (!below || !(below->Covered < above->Covered)) ? above : below;
         // Beside the target only where above and below would cover what counts.
-        if (!chosen || chosen->Covered.Counts > 0) {
+        if (!inRoom || inRoom->Covered.Counts > 0) {
             for (const Side side : {Side::Right, Side::Left}) {
                 const std::optional<Choice> beside = bestOn(side, room);
-                if (beside && (!chosen || beside->Covered.Counts < chosen->Covered.Counts)) chosen = beside;
+                if (beside && (!inRoom || beside->Covered.Counts < inRoom->Covered.Counts)) inRoom = beside;
             }
         }
-        if (chosen) break;
+        // The margin gives way only where keeping it would cover what can be tapped now, and leaving it covers less.
+        if (!chosen || (inRoom && inRoom->Covered.Tapped < chosen->Covered.Tapped)) chosen = inRoom;
+        if (chosen && chosen->Covered.Tapped <= 0) break;
     }
     if (chosen) {
         stand_ = chosen->At;
@@ -386,7 +390,9 @@ TutorialPopUp::Weight TutorialPopUp::Covered(const Rect& place) const {
     for (const InTheWayOf& thing : inTheWay_) {
         if (!ui::Meet(thing.Place, place)) continue;
         const Rect overlap = thing.Place.Intersection(place);
-        (thing.Counts ? covered.Counts : covered.Rest) += thing.Weight * overlap.Width() * overlap.Height();
+        const float weight = thing.Weight * overlap.Width() * overlap.Height();
+        (thing.Counts ? covered.Counts : covered.Rest) += weight;
+        if (thing.Tappable) covered.Tapped += weight;
     }
     return covered;
 }
@@ -408,13 +414,15 @@ std::vector<TutorialPopUp::InTheWayOf> TutorialPopUp::InTheWay() {
         if (isOwn(object) || !control.IsUsable()) return;
         const Rect place = control.Area().ScreenRect();
         if (showing.IsOver(object, place.Centre()))
-            places.push_back({ShownArea(control.Area()), kTappableWeight, true});
+            places.push_back({ShownArea(control.Area()), kTappableWeight, true, true});
     };
     for (const ui::Control* control : showing.Controls) {
         if (dynamic_cast<const ui::Button*>(control) || dynamic_cast<const ui::Toggle*>(control)) addTappable(*control);
     }
     for (const TutorialPopUp* other : showing.Bubbles) {
-        if (other != this && other->Target) places.push_back({other->MainPanel->ScreenRect(), kTappableWeight, true});
+        if (other != this && other->Target) {
+            places.push_back({other->MainPanel->ScreenRect(), kTappableWeight, true, true});
+        }
     }
     const SceneObject* panel = Target ? &Target->Object() : nullptr;
     while (panel && panel->Name() != kPanel) panel = panel->Parent();
