@@ -108,6 +108,38 @@ public:
     }
 
     static Rect Viewport() { return Camera::Main()->PixelViewport(); }
+
+    /// Checks that the outcome title, where it has dropped to and where it will rise to, covers none of the survivors
+    /// of `team` nor their health bars, and that it is shown no smaller than its lettering stays readable at. Returns
+    /// the title's scale.
+    static float ExpectTheTitleClearOf(const Team& team) {
+        constexpr float kReadable = 0.6f;  // Of its full size, for the lettering.
+        const SceneObject& banner = *test::ObjectsAt("Titles/Victory/Banner").front();
+        const Rect dropped = test::ShownRect(banner);
+        EXPECT_FALSE(dropped.IsEmpty()) << "the title is not shown";
+        // It rises by its drop at its own scale.
+        const float scale = banner.WorldScale().x / PixelsPerDp(banner);
+        EXPECT_GE(scale, kReadable - 0.001f);
+        EXPECT_LE(scale, 1.001f);
+        const Rect risen = dropped.Moved({0, 100 * scale * PixelsPerDp(banner)});
+        int survivors = 0;
+        for (const Fighter& fighter : team) {
+            if (fighter->Dead) continue;
+            ++survivors;
+            std::vector<std::pair<std::string, Rect>> shown{{"figure", DrawnRect(fighter->Object())}};
+            if (fighter->HealthBar->MainPanel->IsActive())
+                shown.emplace_back("health bar", test::ShownRect(*fighter->HealthBar->MainPanel));
+            for (const auto& [what, rect] : shown) {
+                EXPECT_FALSE(rect.IsEmpty()) << fighter->Object().Name() << "'s " << what << " is not shown";
+                for (const Rect& title : {dropped, risen}) {
+                    EXPECT_FALSE(title.Overlaps(rect)) << fighter->Object().Name() << "'s " << what << " "
+                                                       << Describe(rect) << " under " << Describe(title);
+                }
+            }
+        }
+        EXPECT_GT(survivors, 0) << "nobody stands";
+        return scale;
+    }
 };
 
 TEST_F(ArenaLayout, AnUprightWindowTurnsForTheArenaAndBackInTown) {
@@ -256,20 +288,33 @@ TEST_F(ArenaLayout, TheOutcomeTitleStandsClearOfTheSurvivorsAndTheirBars) {
         player.WaitUntil([&] { return player.Sees("Victory"); });
         player.Wait(0.6f);
         player.Screenshot(sized);
-        const SceneObject& banner = *test::ObjectsAt("Titles/Victory/Banner").front();
-        const Rect dropped = test::ShownRect(banner);
-        const Rect risen = dropped.Moved({0, 100 * PixelsPerDp(banner)});
-        for (const Fighter& fighter : battle.TeamA) {
-            std::vector<std::pair<std::string, Rect>> shown{{"figure", DrawnRect(fighter->Object())}};
-            if (fighter->HealthBar->MainPanel->IsActive())
-                shown.emplace_back("health bar", test::ShownRect(*fighter->HealthBar->MainPanel));
-            for (const auto& [what, rect] : shown) {
-                for (const Rect& title : {dropped, risen}) {
-                    EXPECT_FALSE(title.Overlaps(rect)) << fighter->Object().Name() << "'s " << what << " "
-                                                       << Describe(rect) << " under " << Describe(title);
-                }
-            }
-        }
+        ExpectTheTitleClearOf(battle.TeamA);
+        player.Tap("Leave");
+        WaitForScene(TavoScenes::ArenaMain);
+    }
+}
+
+TEST_F(ArenaLayout, AmongSurvivorsThatLeaveNoRoomTheTitleShrinksToStandClearOfThem) {
+    Prepare([](server::Player& hero) { server::SetLevel(hero, 4); });
+    EnterLobby();
+    // Across the arena's middle, so that a title at full size fits neither above nor below nor between them.
+    const std::array<Vector3, 3> places{{{-4.4f, 0, 0}, {0, 0, 0}, {4.4f, 0, 0}}};
+    for (const Vector2Int size : {Vector2Int{768, 1024}, Vector2Int{2400, 1080}}) {
+        const std::string sized = fmt::format("layout_victory_crowded-{}x{}", size.x, size.y);
+        SCOPED_TRACE(sized);
+        player.Resize(size.x, size.y);
+        BattleManager& battle = Fight();
+        // Before the battle's first moves, in which a foe may shield itself; and again, since one may cheat death and
+        // the survivors, stunned, cannot finish it.
+        for (size_t i = 0; i < places.size(); ++i) test::BattleRig::Pin(*battle.TeamA.at(i), places[i]);
+        player.WaitUntil([&] {
+            Wipe(battle.TeamB);
+            return battle.MatchEnded;
+        });
+        player.WaitUntil([&] { return player.Sees("Victory"); });
+        player.Wait(0.6f);
+        player.Screenshot(sized);
+        EXPECT_LT(ExpectTheTitleClearOf(battle.TeamA), 1) << "the survivors left room for the title at full size";
         player.Tap("Leave");
         WaitForScene(TavoScenes::ArenaMain);
     }

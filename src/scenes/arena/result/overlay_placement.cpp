@@ -84,6 +84,7 @@ void NamesInOneSize::OnAfterFrame() {
 
 void TitleClearOfFighters::OnEnable() {
     ui::Rectangle::Of(Object()).SetAnchoredPosition({0, 0});
+    Object().SetLocalScale(Vector3(1));
     goal_.reset();
     seen_.clear();
     battle_ = FindComponent<BattleManager>();
@@ -92,18 +93,22 @@ void TitleClearOfFighters::OnEnable() {
 void TitleClearOfFighters::OnAfterFrame() {
     constexpr float kGlideRate = 25;
     ui::Rectangle& holder = ui::Rectangle::Of(Object());
-    const Vector2 now{holder.AnchoredPosition().x, -holder.AnchoredPosition().y};
+    const Place now{{holder.AnchoredPosition().x, -holder.AnchoredPosition().y}, Object().LocalScale().x};
     if (ResultScreen && ResultScreen->IsActive()) {
         // The result hides the fighters, and its cards stand below the top's middle.
-        goal_ = Vector2(0);
+        goal_ = Place{};
     } else if (SceneMoved() || !goal_) {
         FindFighters(battle_.Get(), fighters_);
-        if (!goal_ || Covered(*goal_, fighters_) > 0) goal_ = Clearest(fighters_, now);
+        if (!goal_ || Covered(*goal_, fighters_) > 0) goal_ = Clearest(fighters_, now.Shift);
     }
-    if (glm::distance(*goal_, now) < kArrived) return;
-    Vector2 next = glm::mix(*goal_, now, std::exp(-kGlideRate * Clock::Delta()));
-    if (glm::distance(*goal_, next) < kArrived) next = *goal_;
-    holder.SetAnchoredPosition({next.x, -next.y});
+    const float apart = glm::distance(goal_->Shift, now.Shift) + std::abs(goal_->Scale - now.Scale) * kBanner.x;
+    if (apart < kArrived) return;
+    const float left = std::exp(-kGlideRate * Clock::Delta());
+    Place next{glm::mix(goal_->Shift, now.Shift, left), std::lerp(goal_->Scale, now.Scale, left)};
+    if (glm::distance(goal_->Shift, next.Shift) + std::abs(goal_->Scale - next.Scale) * kBanner.x < kArrived)
+        next = *goal_;
+    holder.SetAnchoredPosition({next.Shift.x, -next.Shift.y});
+    if (next.Scale != now.Scale) Object().SetLocalScale(Vector3(next.Scale));
 }
 
 bool TitleClearOfFighters::SceneMoved() {
@@ -129,18 +134,21 @@ bool TitleClearOfFighters::SceneMoved() {
     return true;
 }
 
-float TitleClearOfFighters::Covered(Vector2 shift, const std::vector<Rect>& fighters) const {
+float TitleClearOfFighters::Covered(const Place& place, const std::vector<Rect>& fighters) const {
     const ui::Rectangle& canvas = ui::Rectangle::Of(*Object().Parent());
     const Rect screen = canvas.ScreenRect();
     const float pixels = screen.Height() / canvas.LocalRect().Height();
+    // The holder stands across the top, and scales about its pivot; the title is in its middle.
+    const Rect holder = ui::Rectangle::Of(Object()).LocalRect();
+    const Vector2 pivot = Vector2(screen.Centre().x, screen.Max.y) - Vector2(holder.Centre().x, holder.Max.y) * pixels +
+                          Vector2(place.Shift.x, -place.Shift.y) * pixels;
+    const Vector2 half = kBanner / 2.0f * place.Scale * pixels;
+    // With room to spare, since the fighters move on.
+    const Vector2 spare(theme::kGap * 2 * pixels);
     float area = 0;
     for (const float drop : {0.0f, kTitleDrop}) {
-        const Vector2 topMiddle =
-            Vector2(screen.Centre().x, screen.Max.y) + Vector2(shift.x, -shift.y - drop - 1) * pixels;
-        const Rect banner{
-            topMiddle - Vector2(kBanner.x / 2, kBanner.y) * pixels, topMiddle + Vector2(kBanner.x / 2, 0) * pixels};
-        // With room to spare, since the fighters move on.
-        const Vector2 spare(theme::kGap * 2 * pixels);
+        const Vector2 centre = pivot + (holder.Centre() - Vector2(0, drop)) * place.Scale * pixels;
+        const Rect banner{centre - half, centre + half};
         for (const Rect& fighter : fighters) {
             const Rect both = banner.Intersection({fighter.Min - spare, fighter.Max + spare});
             if (!both.IsEmpty()) area += both.Width() * both.Height();
@@ -149,26 +157,38 @@ float TitleClearOfFighters::Covered(Vector2 shift, const std::vector<Rect>& figh
     return area;
 }
 
-Vector2 TitleClearOfFighters::Clearest(const std::vector<Rect>& fighters, Vector2 from) const {
+TitleClearOfFighters::Place TitleClearOfFighters::Clearest(const std::vector<Rect>& fighters, Vector2 from) const {
+    constexpr float kScaleStep = 0.1f;
     const Vector2 room = ui::Rectangle::Of(*Object().Parent()).LocalRect().Size();
-    const float lowest = room.y - kBanner.y - kTitleDrop - theme::kSafeMargin;
-    const float aside = std::max(room.x / 2 - kBanner.x / 2 - theme::kSafeMargin, 0.0f);
-    Vector2 best = from;
-    float least = Covered(best, fighters);
-    float nearest = std::numeric_limits<float>::max();
-    for (float across = -aside; across <= aside; across += theme::kGap) {
-        for (float lowered = 0; lowered <= lowest; lowered += theme::kGap) {
-            const Vector2 place{across, lowered};
-            const float area = Covered(place, fighters);
-            const float distance = glm::distance(place, from);
-            if (area < least || (area == least && distance < nearest)) {
-                least = area;
-                nearest = distance;
-                best = place;
+    Place least{{from}, 1};
+    float leastArea = std::numeric_limits<float>::max();
+    // From full size down: the first scale with a clear place has it. At each, the title keeps its top by the screen's.
+    for (int step = 0; 1 - step * kScaleStep >= kSmallest - kScaleStep / 2; ++step) {
+        const float scale = 1 - step * kScaleStep;
+        const float lowest = room.y - (kBanner.y + kTitleDrop) * scale - theme::kSafeMargin;
+        const float aside = std::max(room.x / 2 - kBanner.x / 2 * scale - theme::kSafeMargin, 0.0f);
+        Place best{from, scale};
+        float bestArea = Covered(best, fighters);
+        float nearest = std::numeric_limits<float>::max();
+        for (float across = -aside; across <= aside; across += theme::kGap) {
+            for (float lowered = 0; lowered <= lowest; lowered += theme::kGap) {
+                const Place place{{across, lowered}, scale};
+                const float area = Covered(place, fighters);
+                const float distance = glm::distance(place.Shift, from);
+                if (area < bestArea || (area == bestArea && distance < nearest)) {
+                    bestArea = area;
+                    nearest = distance;
+                    best = place;
+                }
             }
         }
+        if (bestArea == 0) return best;
+        if (bestArea < leastArea) {
+            leastArea = bestArea;
+            least = best;
+        }
     }
-    return best;
+    return least;
 }
 
 }  // namespace tavo
