@@ -60,8 +60,8 @@ protected:
     static void ExpectWithinTheMargins(const TutorialPopUp& bubble) {
         const std::string& text = bubble.InfoText->GetText();
         const bool nearTheFoot = text.find("blueprints of another") != std::string::npos;
-        const bool aboveTheAvatar = text.find("change your avatar") != std::string::npos &&
-                                    (GetParam() == kUpright || GetParam() == kTablet);
+        const bool aboveTheAvatar =
+            text.find("change your avatar") != std::string::npos && (GetParam() == kUpright || GetParam() == kTablet);
         const float margin = bubble.XPadding * Screen::PixelsPerDp() - 0.5f;
         const float upright = nearTheFoot || aboveTheAvatar ? 0 : margin;
         const Rect room{{margin, upright}, Screen::Size() - Vector2(margin, upright)};

@@ -546,7 +546,8 @@ TEST_P(Overflow, ARecipeTreeOpensWithItsResultAndIngredientsInViewAndTheSwitchOv
                 }
             }
         });
-        EXPECT_EQ(sizes, IsUpright() ? test::SizesHeld(true) : std::ssize(test::kScreenSizes)) << UiManager::Instance()->GetCraftableName(id);
+        EXPECT_EQ(sizes, IsUpright() ? test::SizesHeld(true) : std::ssize(test::kScreenSizes))
+            << UiManager::Instance()->GetCraftableName(id);
     }
 }
 
