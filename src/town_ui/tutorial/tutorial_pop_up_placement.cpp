@@ -274,8 +274,9 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
         Weight Covered;
         std::optional<HandPlace> Hand;
     };
-    // The place on `side` that covers least, nearest the target and its middle where two cover alike.
-    const auto bestOn = [&](Side side, const Rect& room) {
+    // The place on `side` within `room` that covers least, nearest the target and its middle where two cover alike;
+    // of those within `searched` too, if given, none, as they were weighed before.
+    const auto bestOn = [&](Side side, const Rect& room, const Rect* searched) {
         std::optional<Choice> best;
         const int along = IsVertical(side) ? 0 : 1;
         const float farthest = size[along] / scale / 2 + target.Size()[along] / scale / 2;
@@ -286,10 +287,12 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
                     const Stand stand{side, off, sign * slide};
                     const Rect body = BodyAt(stand, size, target, shown);
                     const std::optional<float> tail = TailAt(side, target, body);
-                    if (!tail || !ui::Inside(body, room)) continue;
-                    const Rect tailPlace = TailPlace(side, *tail, shown, body);
+                    if (!tail || !ui::Inside(body, room) || (searched && ui::Inside(body, *searched))) continue;
                     Weight covered = Covered(body);
-                    Weight tailCovered = Covered(tailPlace);
+                    // The tail only adds to it.
+                    if (best && !(covered < best->Covered)) continue;
+                    const Rect tailPlace = TailPlace(side, *tail, shown, body);
+                    const Weight tailCovered = Covered(tailPlace);
                     covered += {kTailShare * tailCovered.Counts, kTailShare * tailCovered.Rest,
                                 kTailShare * tailCovered.Tapped};
                     if (best && !(covered < best->Covered)) continue;
@@ -309,18 +312,19 @@ void TutorialPopUp::ChooseStand(const Rect& target, const Rect& shown) {
     // A step that asks for below has it wherever it fits on the screen, even without the margin.
     if (ForceBellow) {
         for (const Rect& room : rooms) {
-            if (!chosen) chosen = bestOn(Side::Below, room);
+            if (!chosen) chosen = bestOn(Side::Below, room, &room == &rooms[0] ? nullptr : &rooms[0]);
         }
     }
     for (const Rect& room : chosen ? std::span<const Rect>{} : std::span<const Rect>(rooms)) {
+        const Rect* searched = &room == &rooms[0] ? nullptr : &rooms[0];
         // Above the target, or below it where the top has no room or where that covers less.
-        const std::optional<Choice> above = bestOn(Side::Above, room);
-        const std::optional<Choice> below = bestOn(Side::Below, room);
+        const std::optional<Choice> above = bestOn(Side::Above, room, searched);
+        const std::optional<Choice> below = bestOn(Side::Below, room, searched);
         std::optional<Choice> inRoom = above && (!below || !(below->Covered < above->Covered)) ? above : below;
         // Beside the target only where above and below would cover what counts.
         if (!inRoom || inRoom->Covered.Counts > 0) {
             for (const Side side : {Side::Right, Side::Left}) {
-                const std::optional<Choice> beside = bestOn(side, room);
+                const std::optional<Choice> beside = bestOn(side, room, searched);
                 if (beside && (!inRoom || beside->Covered.Counts < inRoom->Covered.Counts)) inRoom = beside;
             }
         }
