@@ -115,7 +115,8 @@ private:
     Rect TailPlace(Side side, float at, const Rect& shown, const Rect& body) const;
     /// What the bubble should not cover, on the screen, with how much each matters.
     std::vector<InTheWayOf> InTheWay();
-    Weight Covered(const Rect& place) const;
+    /// Stops once what it has found covers more of what counts than `bound` does, which it can then no longer beat.
+    Weight Covered(const Rect& place, const Weight* bound = nullptr) const;
     void FitWidth(float width) const;
     void PointArrows(const Rect& target, const Rect& body) const;
     struct HandPlace {

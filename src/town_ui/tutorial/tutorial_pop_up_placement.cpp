@@ -209,7 +209,7 @@ void TutorialPopUp::PlaceAlone() {
     Vector2 best = middle;
     std::optional<Weight> least;
     for (const Vector2 centre : places) {
-        Weight covered = Covered(Rect::At(centre - size / 2.0f, size));
+        Weight covered = Covered(Rect::At(centre - size / 2.0f, size), least ? &*least : nullptr);
         if (least && !(covered < *least)) continue;
         if (pointed) {
             // The hand's places move with the bubble; what they cover is weighed where they come to lie.
@@ -218,7 +218,12 @@ void TutorialPopUp::PlaceAlone() {
             const Kept kept = OwnWords(shift);
             for (const HandPlace& way : handPlaces_) {
                 const Rect place = Rect::At(way.Place.Min + shift, way.Place.Size());
-                Weight weight = Covered(place);
+                // Weighed exactly as long as it could still beat the hand's best place and leave this place the least.
+                std::optional<Weight> bound = hand;
+                if (least && (!bound || least->Counts - covered.Counts < bound->Counts)) {
+                    bound = Weight{least->Counts - covered.Counts};
+                }
+                Weight weight = Covered(place, bound ? &*bound : nullptr);
                 for (const auto& [bubble, share] : kept) {
                     const Rect overlap = place.Intersection(bubble);
                     if (ui::Meet(place, bubble))
@@ -389,7 +394,7 @@ Rect TutorialPopUp::TailPlace(Side side, float at, const Rect& shown, const Rect
     return {};
 }
 
-TutorialPopUp::Weight TutorialPopUp::Covered(const Rect& place) const {
+TutorialPopUp::Weight TutorialPopUp::Covered(const Rect& place, const Weight* bound) const {
     Weight covered;
     for (const InTheWayOf& thing : inTheWay_) {
         if (!ui::Meet(thing.Place, place)) continue;
@@ -397,6 +402,7 @@ TutorialPopUp::Weight TutorialPopUp::Covered(const Rect& place) const {
         const float weight = thing.Weight * overlap.Width() * overlap.Height();
         (thing.Counts ? covered.Counts : covered.Rest) += weight;
         if (thing.Tappable) covered.Tapped += weight;
+        if (bound && covered.Counts > bound->Counts) break;
     }
     return covered;
 }
