@@ -8,6 +8,12 @@
 
 namespace tavo {
 
+int Component::NextKindIndex() {
+    static std::atomic<int> next = 0;
+    const int index = next++;
+    return index < kMostKinds ? index : -1;
+}
+
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (object_) Reconcile();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -16,12 +19,36 @@ class Component : public Referable {
 public:
     Component() = default;
     /// For copies of live objects: the copy has not been created yet.
-    Component(const Component& original) : Referable(original), kind_(original.kind_), enabled_(original.enabled_) {}
+    Component(const Component& original)
+        : Referable(original), kind_(original.kind_), kindIndex_(original.kindIndex_), enabled_(original.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
     /// Not yet available in the constructor.
     SceneObject& Object() const { return *object_; }
+
+    /// This component as a `T`, or none, as dynamic_cast finds it. That a class is not a `T` is learned once, so that
+    /// asking every component of an object for one costs a look-up each.
+    template <class T>
+    T* Cast() {
+        using Plain = std::remove_cv_t<T>;
+        if constexpr (std::is_base_of_v<Plain, Component>) {
+            return this;
+        } else if (kindIndex_ < 0) {
+            return dynamic_cast<T*>(this);
+        } else {
+            std::atomic<uint8_t>& known = knownAs_<Plain>[static_cast<size_t>(kindIndex_)];
+            const uint8_t was = known.load(std::memory_order_relaxed);
+            if (was == kIsNot) return nullptr;
+            T* match = dynamic_cast<T*>(this);
+            if (was == kUnknown) known.store(match ? kIs : kIsNot, std::memory_order_relaxed);
+            return match;
+        }
+    }
+    template <class T>
+    const T* Cast() const {
+        return const_cast<Component*>(this)->Cast<const T>();
+    }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -67,7 +94,22 @@ private:
         bool HasFrame;
         bool HasAfterFrame;
         std::unique_ptr<Component> (*Copy)(const Component&);  ///< Yields none for a class that cannot be copied.
+        int (*Index)();  ///< Its place among the classes seen so far, or -1 past kMostKinds.
     };
+
+    /// More classes of component than the game has; any further are cast each time.
+    static constexpr int kMostKinds = 1024;
+    enum : uint8_t { kUnknown, kIs, kIsNot };
+    /// For each class of component, by its index, whether it is a `T`.
+    template <class T>
+    static inline std::array<std::atomic<uint8_t>, kMostKinds> knownAs_{};
+
+    static int NextKindIndex();
+    template <class T>
+    static int KindIndex() {
+        static const int index = NextKindIndex();
+        return index;
+    }
 
     template <class T>
     static constexpr Kind kKindOf{
@@ -81,6 +123,7 @@ private:
                 return nullptr;
             }
         },
+        .Index = &KindIndex<T>,
     };
 
     /// Calls the hooks that bring the component in line with its flags and its object.
@@ -90,6 +133,7 @@ private:
 
     SceneObject* object_ = nullptr;
     const Kind* kind_ = nullptr;
+    int kindIndex_ = -1;  ///< None until the object adopts it.
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;

@@ -104,6 +104,7 @@ void SceneObject::OnWorldInvalidated() {
 void SceneObject::Adopt(std::unique_ptr<Component> component, const Component::Kind& kind) {
     component->object_ = this;
     component->kind_ = &kind;
+    component->kindIndex_ = kind.Index();
     components_.emplace_back(std::move(component))->Reconcile();
 }
 

@@ -97,7 +97,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = component->template Cast<T>()) return match;
         }
         return nullptr;
     }
@@ -131,7 +131,7 @@ public:
     template <class T, class Visit>
     void ForEachInChildren(const Visit& visit, Search search = Search::ActiveOnly) const {
         VisitComponents(search, [&visit](Component& component) {
-            if (auto* match = dynamic_cast<T*>(&component)) visit(*match);
+            if (auto* match = component.template Cast<T>()) visit(*match);
         });
     }
 
@@ -139,7 +139,7 @@ public:
     std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;
         VisitComponents(search, [&found](Component& component) {
-            if (auto* match = dynamic_cast<T*>(&component)) found.push_back(match);
+            if (auto* match = component.template Cast<T>()) found.push_back(match);
         });
         return found;
     }

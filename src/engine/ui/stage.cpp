@@ -34,7 +34,7 @@ void WalkTree(const SceneObject& object, const Showing& above, GraphicVisitor& v
     if (object.IsDestroyPending() || (showing.Alpha <= 0 && !showing.BlocksTouches)) return;
 
     for (const auto& component : object.Components()) {
-        auto* graphic = component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+        auto* graphic = component->IsRunning() ? component->Cast<Graphic>() : nullptr;
         if (graphic) visitor.Visit(*graphic, showing);
     }
     if (object.ChildCount() == 0) return;

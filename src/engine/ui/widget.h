@@ -9,7 +9,7 @@ namespace tavo::ui {
 template <class T>
 T* GetEnabled(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (auto* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+        if (auto* match = component->IsEnabled() ? component->template Cast<T>() : nullptr) return match;
     }
     return nullptr;
 }

@@ -6,7 +6,6 @@
 #include <ranges>
 #include <span>
 #include <tuple>
-#include <unordered_set>
 
 #include "engine/platform/screen.h"
 #include "engine/scene/engine.h"
@@ -90,12 +89,12 @@ public:
 
     void Visit(ui::Graphic& graphic, const ui::Showing& showing) override {
         if (graphic.TakesTouches && showing.BlocksTouches) takers_.emplace_back(&graphic, showing.Clip);
-        if (auto* text = dynamic_cast<ui::Text*>(&graphic)) Texts.push_back(text);
-        for (SceneObject* object = &graphic.Object(); object && seen_.insert(object).second;
-             object = object->Parent()) {
+        if (auto* text = graphic.Cast<ui::Text>()) Texts.push_back(text);
+        // Each object once, from the graphic up to the first seen before, above which all were seen too.
+        for (SceneObject* object = &graphic.Object(); object && Saw(*object); object = object->Parent()) {
             for (const auto& component : object->Components()) {
-                if (auto* control = dynamic_cast<ui::Control*>(component.get())) Controls.push_back(control);
-                if (auto* bubble = dynamic_cast<TutorialPopUp*>(component.get())) Bubbles.push_back(bubble);
+                if (auto* control = component->Cast<ui::Control>()) Controls.push_back(control);
+                if (auto* bubble = component->Cast<TutorialPopUp>()) Bubbles.push_back(bubble);
             }
         }
     }
@@ -119,15 +118,23 @@ public:
     std::vector<TutorialPopUp*> Bubbles;
 
 private:
+    /// Whether `object` is seen for the first time.
+    bool Saw(const SceneObject& object) {
+        const auto at = std::ranges::lower_bound(seen_, &object);
+        if (at != seen_.end() && *at == &object) return false;
+        seen_.insert(at, &object);
+        return true;
+    }
+
     std::vector<std::pair<ui::Graphic*, std::optional<Rect>>> takers_;
-    std::unordered_set<const SceneObject*> seen_;
+    std::vector<const SceneObject*> seen_;  ///< In the order of their addresses.
 };
 
 /// The union of what `object` and what lies within it draw, on the screen.
 void AddDrawn(const SceneObject& object, Rect& shown) {
     if (!object.IsActive()) return;
     for (const auto& component : object.Components()) {
-        const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
+        const auto* graphic = component->Cast<ui::Graphic>();
         if (graphic && graphic->IsEnabled() && graphic->GetColor().A > 0) {
             shown = shown.Union(graphic->Area().ScreenRect());
         }
@@ -194,21 +201,19 @@ void TutorialPopUp::PlaceAlone() {
     const Rect button = DismissButon->Area().ScreenRect();
     const Vector2 now = MainPanel->ScreenRect().Centre();
     if (pointed) handPlaces_ = HandPlaces(button, button);
-    // Nearest the middle first, so that the first place that covers nothing is the one.
+    // Nearest the middle first, so that the first place that covers nothing is the one; counted in steps from it.
     const float step = scale * kAloneStep;
-    const Vector2 steps = glm::floor(reach / step);
-    std::vector<Vector2> places;
+    const Vector2Int steps(glm::floor(reach / step));
+    std::vector<Vector2Int> places;
     places.reserve(static_cast<size_t>((2 * steps.x + 1) * (2 * steps.y + 1)));
-    for (float y = -steps.y; y <= steps.y; ++y) {
-        for (float x = -steps.x; x <= steps.x; ++x) places.push_back(middle + step * Vector2(x, y));
+    for (int y = -steps.y; y <= steps.y; ++y) {
+        for (int x = -steps.x; x <= steps.x; ++x) places.emplace_back(x, y);
     }
-    const auto nearer = [&](Vector2 a, Vector2 b) {
-        return std::tuple(glm::length(a - middle), a.y, a.x) < std::tuple(glm::length(b - middle), b.y, b.x);
-    };
-    std::ranges::sort(places, nearer);
+    std::ranges::sort(places, {}, [](Vector2Int at) { return std::tuple(at.x * at.x + at.y * at.y, at.y, at.x); });
     Vector2 best = middle;
     std::optional<Weight> least;
-    for (const Vector2 centre : places) {
+    for (const Vector2Int at : places) {
+        const Vector2 centre = middle + step * Vector2(at);
         Weight covered = Covered(Rect::At(centre - size / 2.0f, size), least ? &*least : nullptr);
         if (least && !(covered < *least)) continue;
         if (pointed) {
@@ -427,7 +432,7 @@ std::vector<TutorialPopUp::InTheWayOf> TutorialPopUp::InTheWay() {
             places.push_back({ShownArea(control.Area()), kTappableWeight, true, true});
     };
     for (const ui::Control* control : showing.Controls) {
-        if (dynamic_cast<const ui::Button*>(control) || dynamic_cast<const ui::Toggle*>(control)) addTappable(*control);
+        if (control->Cast<ui::Button>() || control->Cast<ui::Toggle>()) addTappable(*control);
     }
     for (const TutorialPopUp* other : showing.Bubbles) {
         if (other != this && other->Target) {

@@ -39,6 +39,13 @@ struct Link : Component {
     Ref<Link> Partner;
 };
 
+/// A second base, which only dynamic_cast finds from a Component.
+struct Tagged {
+    virtual ~Tagged() = default;
+};
+
+struct TaggedLink : Link, Tagged {};
+
 StepRoutine NoteAfter(RoutineWait wait, std::string what) {
     co_await wait;
     Note(what);
@@ -129,6 +136,29 @@ TEST_F(SceneTest, ACopyRefersToItsOwnPartsAndToTheSameOutsiders) {
     EXPECT_EQ(copy.Get<Link>()->Partner, copy.Find<Link>("Icon"));
     EXPECT_EQ(copy.Find<Link>("Icon")->Partner, copy.Get<Link>());
     EXPECT_EQ(copy.Find<Link>("Icon")->Target, &outsider);
+}
+
+TEST_F(SceneTest, AComponentIsFoundByItsClassItsBasesAndItsOtherBasesWhateverWasAskedBefore) {
+    // What one class was found not to be says nothing of another, nor of a copy of an object.
+    SceneObject& plain = SceneObject::Create("Plain");
+    plain.Add<Witness>();
+    plain.Add<Link>();
+    EXPECT_EQ(plain.Get<Tagged>(), nullptr);
+    EXPECT_EQ(plain.Get<TaggedLink>(), nullptr);
+
+    SceneObject& tagged = SceneObject::Create("Tagged");
+    tagged.Add<Witness>();
+    auto& link = tagged.Add<TaggedLink>();
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(tagged.Get<Tagged>(), static_cast<Tagged*>(&link));
+        EXPECT_EQ(tagged.Get<Link>(), &link);
+        EXPECT_EQ(plain.Get<Tagged>(), nullptr);
+        EXPECT_NE(plain.Get<Link>(), nullptr);
+    }
+    SceneObject& copy = tagged.Copy();
+    EXPECT_NE(copy.Get<Tagged>(), nullptr);
+    EXPECT_EQ(copy.Get<Tagged>(), copy.Get<TaggedLink>());
+    EXPECT_EQ(plain.Copy().Get<Tagged>(), nullptr);
 }
 
 TEST_F(SceneTest, ChildrenFollowTheirParentInALeftHandedSpace) {

@@ -13,7 +13,7 @@ struct ControlEvents {
 
 void ShadeTree(const SceneObject& object, Color shade) {
     for (const auto& component : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Shade = shade;
+        if (auto* graphic = component->Cast<Graphic>()) graphic->Shade = shade;
     }
     for (const SceneObject* child : object.Children()) {
         if (!child->Get<Control>()) ShadeTree(*child, shade);

@@ -26,7 +26,7 @@ Extent MeasureContent(Rectangle& area, Axis axis) {
     if (auto* group = GetEnabled<LayoutGroup>(area.Object())) return group->Measure(axis);
     Extent largest;
     for (const auto& component : area.Object().Components()) {
-        auto* content = component->IsEnabled() ? dynamic_cast<Measurable*>(component.get()) : nullptr;
+        auto* content = component->IsEnabled() ? component->Cast<Measurable>() : nullptr;
         if (!content) continue;
         const Extent extent = content->Measure(axis);
         largest.Min = std::max(largest.Min, extent.Min);

@@ -25,7 +25,7 @@ public:
     explicit HandlerSet(SceneObject* object) : object_(object) {
         if (!object) return;
         for (const auto& component : object->Components()) {
-            if (component->IsEnabled() && dynamic_cast<Handler*>(component.get())) handlers_.emplace_back(*component);
+            if (component->IsEnabled() && component->template Cast<Handler>()) handlers_.emplace_back(*component);
         }
     }
 
