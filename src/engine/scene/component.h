@@ -100,7 +100,8 @@ private:
     /// More classes of component than the game has; any further are cast each time.
     static constexpr int kMostKinds = 1024;
     enum : uint8_t { kUnknown, kIs, kIsNot };
-    /// For each class of component, by its index, whether it is a `T`.
+    /// For each class of component, by its index, whether it is a `T`: facts of the program rather than of a game, so
+    /// they are statics and hold for every game that the process starts.
     template <class T>
     static inline std::array<std::atomic<uint8_t>, kMostKinds> knownAs_{};
 
