@@ -129,6 +129,8 @@ private:
     std::vector<HandPlace> HandPlaces(const Rect& target, const Rect& shown) const;
     /// What of the bubble the hand must leave in sight, and how much each counts.
     using Kept = std::array<std::pair<Rect, float>, 2>;
+    /// What a hand at `place` counts for lying over what is kept, each part by its share.
+    static float KeptCovered(const Rect& place, const Kept& kept);
     /// The place of those that covers the least, leaving `kept` in sight.
     std::optional<HandPlace> HandBeside(const Kept& kept) const;
     /// Pointing at its own button, the hand may lie on the bubble beside it, but not on its words or the steward,

@@ -229,11 +229,7 @@ void TutorialPopUp::PlaceAlone() {
                     bound = Weight{least->Counts - covered.Counts};
                 }
                 Weight weight = Covered(place, bound ? &*bound : nullptr);
-                for (const auto& [bubble, share] : kept) {
-                    const Rect overlap = place.Intersection(bubble);
-                    if (ui::Meet(place, bubble))
-                        weight.Counts += share * kTappableWeight * overlap.Width() * overlap.Height();
-                }
+                weight.Counts += KeptCovered(place, kept);
                 if (!hand || weight < *hand) hand = weight;
             }
             if (hand) covered += *hand;
@@ -534,14 +530,20 @@ std::optional<TutorialPopUp::HandPlace> TutorialPopUp::HandBeside(const Kept& ke
     std::optional<HandPlace> best;
     for (const HandPlace& way : handPlaces_) {
         Weight covered = way.Covered;
-        for (const auto& [bubble, share] : kept) {
-            if (!ui::Meet(way.Place, bubble)) continue;
-            const Rect overlap = way.Place.Intersection(bubble);
-            covered.Counts += share * kTappableWeight * overlap.Width() * overlap.Height();
-        }
+        covered.Counts += KeptCovered(way.Place, kept);
         if (!best || covered < best->Covered) best = HandPlace{way.Tip, way.Turn, way.Place, covered};
     }
     return best;
+}
+
+float TutorialPopUp::KeptCovered(const Rect& place, const Kept& kept) {
+    float weight = 0;
+    for (const auto& [words, share] : kept) {
+        if (!ui::Meet(place, words)) continue;
+        const Rect overlap = place.Intersection(words);
+        weight += share * kTappableWeight * overlap.Width() * overlap.Height();
+    }
+    return weight;
 }
 
 TutorialPopUp::Kept TutorialPopUp::OwnWords(Vector2 shift) const {
